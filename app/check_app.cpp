@@ -1,0 +1,41 @@
+#include "app/check_app.h"
+
+#include "checks/ehr_dlg.h"
+#include "platform/message_box.h"
+
+namespace {
+
+// Runs one check dialog as the application's main window; the process ends when it closes.
+template <class TDialog> void RunCheck(CWinApp& app) {
+    TDialog dlg(nullptr);
+    app.m_pMainWnd = &dlg;
+    dlg.DoModal();
+    app.m_pMainWnd = nullptr;
+}
+
+struct CheckEntry {
+    const char* keyword; // compared byte for byte, case-sensitive
+    void (*run)(CWinApp&);
+};
+
+const CheckEntry kChecks[] = {
+    {"EhrDlg", &RunCheck<CEhrDlg>},
+};
+
+} // namespace
+
+bool CCheckApp::InitInstance() {
+    const std::vector<CString>& arguments = GetArguments();
+    if (arguments.size() != 2) {
+        AfxMessageBox(kArgumentCountMessage);
+        return false;
+    }
+    for (const CheckEntry& check : kChecks) {
+        if (arguments[1] == check.keyword) {
+            check.run(*this);
+            return true;
+        }
+    }
+    AfxMessageBox(kUnknownArgumentMessage);
+    return false;
+}

@@ -1,0 +1,35 @@
+#include "checks/ehr_dlg.h"
+
+#include "checks/ehr_rule.h"
+#include "frame/number.h"
+#include "res/dialogs.h"
+
+CEhrDlg::CEhrDlg(CWnd* pParent) : CCheckDlg(kEhrDialog, IDC_EHR_VERDICT, pParent) {}
+
+void CEhrDlg::DoDataExchange(CDataExchange* pDX) {
+    CCheckDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_EHR_LENGTH, m_editLength);
+    DDX_Control(pDX, IDC_EHR_HEAT_LOAD, m_editHeatLoad);
+    DDX_Control(pDX, IDC_EHR_SHAFT_POWER, m_editShaftPower);
+    DDX_Control(pDX, IDC_EHR_EFFICIENCY, m_editEfficiency);
+    DDX_Control(pDX, IDC_EHR_DELTA_T, m_editDeltaT);
+}
+
+void CEhrDlg::OnOK() {
+    const double shaftPower = ReadField(m_editShaftPower);
+    const double heatLoad = ReadField(m_editHeatLoad);
+    const double efficiency = ReadField(m_editEfficiency);
+    if (!CheckEfficiency(efficiency, ehr::kEfficiencyMessage))
+        return;
+    const double actual = ehr::ActualRatio(shaftPower, heatLoad, efficiency);
+
+    const double deltaT = ReadField(m_editDeltaT);
+    const double length = ReadField(m_editLength);
+    const double allowed = ehr::AllowedRatio(deltaT, length);
+    if (!CheckFinite({shaftPower, heatLoad, deltaT, length, actual, allowed}))
+        return;
+
+    GetDlgItem(IDC_EHR_ACTUAL_LINE)->SetWindowText(ehr::kActualLinePrefix + FormatFixed6(actual));
+    GetDlgItem(IDC_EHR_ALLOWED_LINE)->SetWindowText(ehr::kAllowedLinePrefix + FormatFixed6(allowed));
+    ShowVerdict(ehr::Complies(actual, allowed), ehr::kCompliantText, ehr::kNonCompliantText);
+}

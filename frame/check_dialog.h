@@ -1,0 +1,41 @@
+// What every check dialog shares: the verdict label and its colour, reading numeric fields,
+// the efficiency range and the guard against results that are not finite.
+#pragma once
+
+#include <initializer_list>
+
+#include "platform/dialog.h"
+
+inline constexpr COLORREF kColourBlack = RGB(0, 0, 0);
+inline constexpr COLORREF kColourCompliant = RGB(0, 66, 0);
+inline constexpr COLORREF kColourNonCompliant = RGB(255, 0, 0);
+
+class CCheckDlg : public CDialog {
+public:
+    CCheckDlg(const DialogTemplate& dialogTemplate, int nVerdictLabelId, CWnd* pParentWnd);
+
+protected:
+    // Base initialisation, the dialog's own steps, black verdict, shown restored.
+    bool OnInitDialog() final;
+    virtual void OnInitCheck() {}
+
+    // The verdict label paints in m_crVerdict; every other control as the toolkit draws it.
+    void OnCtlColor(CDC* pDC, CWnd* pWnd) override;
+
+    // Sets the verdict text and colour and repaints the label at once.
+    void ShowVerdict(const CString& text, COLORREF colour);
+    void ShowVerdict(bool complies, const CString& compliantText, const CString& nonCompliantText);
+
+    // The field's text read by the leading-number rule.
+    static double ReadField(const CEdit& edit);
+    // False (after the dialog's message) when the percentage is out of range.
+    static bool CheckEfficiency(double percent, const char* message);
+    // False (after the invalid-result message) when an input or a result is infinite or not
+    // a number: no verdict can rest on such a value.
+    static bool CheckFinite(std::initializer_list<double> values);
+
+    COLORREF m_crVerdict = kColourBlack;
+
+private:
+    int m_nVerdictLabelId;
+};

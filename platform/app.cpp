@@ -1,0 +1,84 @@
+#include "platform/app.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <memory>
+#include <vector>
+
+#include "platform/wnd.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+// The command line as the user typed it. On Windows it is split by the system's rules from the
+// UTF-16 command line; a line that cannot be split has no elements at all.
+std::vector<CString> UserArguments(int argc, char** argv) {
+    std::vector<CString> arguments;
+#ifdef Q_OS_WIN
+    (void)argc;
+    (void)argv;
+    int count = 0;
+    if (LPWSTR* split = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments.push_back(QString::fromWCharArray(split[i]).toStdString());
+        ::LocalFree(split);
+    }
+#else
+    for (int i = 0; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+#endif
+    return arguments;
+}
+
+} // namespace
+
+CWinApp::CWinApp() {
+    g_pApp = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+HICON CWinApp::LoadIcon(int nIDResource) const {
+    // Handles live as long as the process, as loaded icons do.
+    static std::vector<std::unique_ptr<IconResource>> loaded;
+    for (const auto& icon : loaded) {
+        if (icon->id == nIDResource)
+            return icon.get();
+    }
+    loaded.push_back(std::make_unique<IconResource>(IconResource{nIDResource}));
+    return loaded.back().get();
+}
+
+CWinApp* AfxGetApp() {
+    return g_pApp;
+}
+
+CWnd* AfxGetMainWnd() {
+    return g_pApp ? g_pApp->m_pMainWnd : nullptr;
+}
+
+int AfxWinMain(int argc, char** argv) {
+    // Counted before the toolkit removes the options it understands (-platform, -style, ...).
+    std::vector<CString> arguments = UserArguments(argc, argv);
+
+    QApplication toolkit(argc, argv);
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return kExitInitFailed;
+    app->SetArguments(std::move(arguments));
+    app->SetDisplayName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString());
+    return AfxRunInstance(*app);
+}
+
+int AfxRunInstance(CWinApp& app) {
+    return app.InitInstance() ? 0 : kExitInitFailed;
+}

@@ -1,0 +1,143 @@
+#include "platform/dialog.h"
+
+#include <QCheckBox>
+#include <memory>
+
+#include "platform/app.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/icons.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* pParentWnd)
+    : m_template(dialogTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog() = default;
+
+int CDialog::DoModal() {
+    // With no parent given, a dialog is owned by the application's main window, if open.
+    QWidget* parent = m_pParentWnd ? m_pParentWnd->GetSafeWidget() : nullptr;
+    if (!parent) {
+        CWnd* mainWnd = AfxGetMainWnd();
+        if (mainWnd && mainWnd != this)
+            parent = mainWnd->GetSafeWidget();
+    }
+
+    auto window = std::make_unique<platform::DialogWindow>(*this, m_template, parent);
+    m_pWindow = window.get();
+    Attach(window.get());
+
+    if (OnInitDialog()) {
+        if (QWidget* first = m_pWindow->FirstTabStop())
+            first->setFocus(Qt::OtherFocusReason);
+    }
+    const int result = window->exec();
+
+    DetachAll();
+    Detach();
+    m_pWindow = nullptr;
+    return result;
+}
+
+void CDialog::EndDialog(int nResult) {
+    if (m_pWindow)
+        m_pWindow->done(nResult);
+}
+
+bool CDialog::UpdateData(bool bSaveAndValidate) {
+    CDataExchange dx(this, bSaveAndValidate);
+    DoDataExchange(&dx);
+    return true;
+}
+
+CWnd* CDialog::GetDlgItem(int nID) {
+    QWidget* control = FindControl(nID);
+    if (!control)
+        return nullptr;
+    auto& item = m_tempItems[nID];
+    if (!item)
+        item = std::make_unique<CWnd>();
+    item->Attach(control);
+    return item.get();
+}
+
+CMenu* CDialog::GetSystemMenu(bool bRevert) {
+    if (bRevert || !m_pWindow)
+        return nullptr;
+#ifdef Q_OS_WIN
+    m_systemMenu.m_hMenu = ::GetSystemMenu(reinterpret_cast<HWND>(m_pWindow->winId()), FALSE);
+#endif
+    return &m_systemMenu;
+}
+
+void CDialog::SetIcon(HICON hIcon, bool bBigIcon) {
+    (bBigIcon ? m_hBigIcon : m_hSmallIcon) = hIcon;
+    if (!m_pWindow || !hIcon)
+        return;
+    // The toolkit keeps one icon with all its sizes; both calls set the same resource.
+    m_pWindow->setWindowIcon(platform::LoadIconResource(hIcon->id));
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK() {
+    UpdateData(true);
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+bool CDialog::OnCommand(int id) {
+    if (id == IDOK) {
+        OnOK();
+        return true;
+    }
+    if (id == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+void CDialog::OnCtlColor(CDC*, CWnd*) {}
+
+void CDialog::OnSysCommand(unsigned) {}
+
+QWidget* CDialog::FindControl(int nID) const {
+    return m_pWindow ? m_pWindow->Control(nID) : nullptr;
+}
+
+void CDialog::DetachAll() {
+    for (CWnd* wrapper : m_boundWrappers)
+        wrapper->Detach();
+    m_boundWrappers.clear();
+    m_tempItems.clear();
+}
+
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
+    if (rControl.IsBound())
+        return;
+    CDialog* dialog = pDX->m_pDlgWnd;
+    rControl.Attach(dialog->FindControl(nIDC));
+    dialog->m_boundWrappers.push_back(&rControl);
+}
+
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
+    CWnd* item = pDX->m_pDlgWnd->GetDlgItem(nIDC);
+    auto* box = item ? qobject_cast<QCheckBox*>(item->GetSafeWidget()) : nullptr;
+    if (!box)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        value = box->isChecked() ? 1 : 0;
+    else
+        box->setChecked(value != 0);
+}

@@ -1,0 +1,91 @@
+// Modal dialogs built from a template, with data exchange and command routing.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/dialog_template.h"
+#include "platform/menu.h"
+#include "platform/wnd.h"
+
+class CDialog;
+namespace platform { class DialogWindow; }
+
+class CDataExchange {
+public:
+    CDataExchange(CDialog* pDlgWnd, bool bSaveAndValidate)
+        : m_pDlgWnd(pDlgWnd), m_bSaveAndValidate(bSaveAndValidate) {}
+    CDialog* m_pDlgWnd;
+    bool m_bSaveAndValidate; // true: controls -> members
+};
+
+// Binds a wrapper to the control with this ID (once, on the first exchange).
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+// Exchanges a check box state (0 or 1) with an int member.
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
+
+// One row of a dialog's command map: a BN_CLICKED from control `id` runs `handler`.
+template <class TDialog> struct CommandEntry {
+    int id;
+    void (TDialog::*handler)();
+};
+
+template <class TDialog, std::size_t N>
+bool DispatchCommand(TDialog& dlg, const CommandEntry<TDialog> (&map)[N], int id) {
+    for (const auto& entry : map) {
+        if (entry.id == id) {
+            (dlg.*entry.handler)();
+            return true;
+        }
+    }
+    return false;
+}
+
+class CDialog : public CWnd {
+public:
+    CDialog(const DialogTemplate& dialogTemplate, CWnd* pParentWnd);
+    ~CDialog() override;
+
+    // Runs the dialog's own modal loop; returns the value given to EndDialog.
+    int DoModal();
+    void EndDialog(int nResult);
+    bool UpdateData(bool bSaveAndValidate = true);
+
+    // The control with this ID, or nullptr when the dialog has none (or is not open).
+    CWnd* GetDlgItem(int nID);
+    const DialogTemplate& GetTemplate() const { return m_template; }
+
+    // Windows: the real system menu. Elsewhere the window manager owns that menu, so the
+    // entries added here make up the dialog's context menu instead.
+    CMenu* GetSystemMenu(bool bRevert);
+    void SetIcon(HICON hIcon, bool bBigIcon);
+
+protected:
+    virtual bool OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void DoDataExchange(CDataExchange* pDX);
+    // A BN_CLICKED from control `id`; the default routes IDOK and IDCANCEL.
+    virtual bool OnCommand(int id);
+    // Asked by every static control each time it paints.
+    virtual void OnCtlColor(CDC* pDC, CWnd* pWnd);
+    virtual void OnSysCommand(unsigned nID);
+
+private:
+    friend class platform::DialogWindow;
+    friend void DDX_Control(CDataExchange*, int, CWnd&);
+
+    QWidget* FindControl(int nID) const;
+    void DetachAll();
+
+    const DialogTemplate& m_template;
+    CWnd* m_pParentWnd;
+    platform::DialogWindow* m_pWindow = nullptr;
+    std::vector<CWnd*> m_boundWrappers;
+    std::map<int, std::unique_ptr<CWnd>> m_tempItems;
+    CMenu m_systemMenu;
+    HICON m_hBigIcon = nullptr;
+    HICON m_hSmallIcon = nullptr;
+};

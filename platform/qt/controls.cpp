@@ -1,0 +1,62 @@
+#include "platform/qt/controls.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QVariant>
+
+#include "platform/qt/dialog_window.h"
+
+namespace platform {
+
+namespace {
+constexpr char kControlIdProperty[] = "controlId";
+}
+
+void SetControlId(QWidget* widget, int id) {
+    widget->setProperty(kControlIdProperty, id);
+    if (id != -1)
+        widget->setObjectName(QString::number(id));
+}
+
+int ControlId(const QWidget* widget) {
+    const QVariant id = widget->property(kControlIdProperty);
+    return id.isValid() ? id.toInt() : 0;
+}
+
+StaticText::StaticText(const QString& text, Qt::Alignment alignment, QWidget* parent)
+    : QLabel(text, parent) {
+    setAlignment(alignment);
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+}
+
+void StaticText::paintEvent(QPaintEvent* event) {
+    if (!pixmap().isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPalette colours = palette();
+    if (auto* dialog = dynamic_cast<DialogWindow*>(window())) {
+        if (const auto colour = dialog->TextColourFor(this))
+            colours.setColor(QPalette::WindowText, *colour);
+    }
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextWordWrap, colours,
+                          isEnabled(), text(), QPalette::WindowText);
+}
+
+DropDownCombo::DropDownCombo(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert); // Enter never adds the typed text to the list
+    setCompleter(nullptr);                // no inline completion while typing
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_typedSincePick = true; });
+    connect(this, &QComboBox::activated, this, [this] { m_typedSincePick = false; });
+}
+
+void DropDownCombo::Select(int index) {
+    setCurrentIndex(index);
+    m_typedSincePick = false;
+}
+
+} // namespace platform

@@ -1,0 +1,196 @@
+#include "platform/qt/dialog_window.h"
+
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "platform/dialog.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/dialog_font.h"
+#include "platform/qt/icons.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+Qt::Alignment StaticAlignment(unsigned style) {
+    Qt::Alignment alignment = Qt::AlignLeft;
+    if (style & kCenter)
+        alignment = Qt::AlignHCenter;
+    else if (style & kRight)
+        alignment = Qt::AlignRight;
+    return alignment | ((style & kVCenter) ? Qt::AlignVCenter : Qt::AlignTop);
+}
+
+Qt::WindowFlags WindowFlagsFor(const DialogTemplate& dialogTemplate) {
+    // Caption, system menu and close box, fixed size, no maximize box.
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // An application window is a normal top-level window with its own task-bar entry.
+    flags |= (dialogTemplate.style & kAppWindow) ? Qt::Window : Qt::Dialog;
+    if (dialogTemplate.style & kMinimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+} // namespace
+
+DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent), m_owner(owner) {
+    setWindowFlags(WindowFlagsFor(dialogTemplate));
+    setWindowTitle(QString::fromUtf8(dialogTemplate.title));
+    setFont(DialogFont(dialogTemplate.font, dialogTemplate.pointSize));
+
+    const BaseUnits units = DialogBaseUnits(font());
+    const QRect client = DialogUnitsToPixels(units, 0, 0, dialogTemplate.cx, dialogTemplate.cy);
+    setFixedSize(client.size());
+
+    QWidget* previousTabStop = nullptr;
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        QWidget* widget = CreateControl(control);
+        SetControlId(widget, control.id);
+        QRect geometry = DialogUnitsToPixels(units, control.x, control.y, control.cx, control.cy);
+        if (control.kind == ControlKind::DropDownCombo) // the template height is the open list's
+            geometry.setHeight(widget->sizeHint().height());
+        widget->setGeometry(geometry);
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            if (previousTabStop)
+                setTabOrder(previousTabStop, widget);
+            previousTabStop = widget;
+        }
+        m_controls.push_back(widget);
+    }
+
+    // Captions name their controls for screen readers.
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        if (control.labelFor == 0)
+            continue;
+        QWidget* target = Control(control.labelFor);
+        if (!target)
+            continue;
+        target->setAccessibleName(QString::fromUtf8(control.text));
+        if (auto* label = qobject_cast<QLabel*>(Control(control.id)))
+            label->setBuddy(target);
+    }
+}
+
+QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
+    case ControlKind::DefPushButton:
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(true);
+        button->setDefault(control.kind == ControlKind::DefPushButton);
+        connect(button, &QPushButton::clicked, this, [this, id = control.id] { m_owner.OnCommand(id); });
+        return button;
+    }
+    case ControlKind::AutoCheckBox: {
+        auto* box = new QCheckBox(text, this);
+        connect(box, &QCheckBox::clicked, this, [this, id = control.id] { m_owner.OnCommand(id); });
+        return box;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(text, this);
+    case ControlKind::Static:
+        return new StaticText(text, StaticAlignment(control.style), this);
+    case ControlKind::Icon: {
+        auto* picture = new StaticText(QString(), Qt::AlignLeft | Qt::AlignTop, this);
+        picture->setPixmap(LoadIconResource(text.toInt()).pixmap(32, 32));
+        return picture;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(this);
+        edit->setReadOnly((control.style & kReadOnly) != 0);
+        return edit;
+    }
+    case ControlKind::DropDownCombo:
+        return new DropDownCombo(this);
+    }
+    return new QWidget(this);
+}
+
+QWidget* DialogWindow::Control(int id) const {
+    for (QWidget* widget : m_controls) {
+        if (ControlId(widget) == id)
+            return widget;
+    }
+    return nullptr;
+}
+
+QWidget* DialogWindow::FirstTabStop() const {
+    for (QWidget* widget : m_controls) {
+        if (widget->focusPolicy() != Qt::NoFocus)
+            return widget;
+    }
+    return nullptr;
+}
+
+std::optional<QColor> DialogWindow::TextColourFor(QWidget* control) {
+    CDC dc;
+    CWnd wnd(control);
+    m_owner.OnCtlColor(&dc, &wnd);
+    if (!dc.HasTextColor())
+        return std::nullopt;
+    const COLORREF colour = dc.GetTextColor();
+    return QColor(int(GetRValue(colour)), int(GetGValue(colour)), int(GetBValue(colour)));
+}
+
+void DialogWindow::reject() {
+    // Esc and the close box: the dialog decides (by default it ends the modal loop).
+    m_owner.OnCancel();
+}
+
+void DialogWindow::accept() {
+    m_owner.OnCommand(IDOK);
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+#ifdef Q_OS_WIN
+    QDialog::contextMenuEvent(event);
+#else
+    // The window manager owns the window menu here, so the dialog's own system-menu entries
+    // are offered as its context menu.
+    QMenu menu(this);
+    for (const CMenu::Item& item : m_owner.m_systemMenu.Items()) {
+        if (item.separator) {
+            if (!menu.isEmpty())
+                menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(QString::fromUtf8(item.text));
+        connect(action, &QAction::triggered, this, [this, id = item.id] { m_owner.OnSysCommand(id); });
+    }
+    if (menu.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    menu.exec(event->globalPos());
+#endif
+}
+
+#ifdef Q_OS_WIN
+bool DialogWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    const MSG* msg = static_cast<const MSG*>(message);
+    if (msg->message == WM_SYSCOMMAND) {
+        const unsigned command = unsigned(msg->wParam) & 0xFFF0u;
+        for (const CMenu::Item& item : m_owner.m_systemMenu.Items()) {
+            if (!item.separator && item.id == command) {
+                m_owner.OnSysCommand(unsigned(msg->wParam));
+                *result = 0;
+                return true;
+            }
+        }
+    }
+    return QDialog::nativeEvent(eventType, message, result);
+}
+#endif
+
+} // namespace platform

@@ -1,0 +1,70 @@
+// Window wrappers. A wrapper refers to a control of a live dialog; it does not own it.
+#pragma once
+
+#include "platform/types.h"
+
+class QWidget;
+
+class CWnd {
+public:
+    CWnd() = default;
+    explicit CWnd(QWidget* widget) : m_pWidget(widget) {}
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+    virtual ~CWnd() = default;
+
+    bool IsBound() const { return m_pWidget != nullptr; }
+    int GetDlgCtrlID() const;
+
+    void SetWindowText(const CString& text);
+    void GetWindowText(CString& text) const;
+    CString GetWindowText() const;
+
+    // Repaints at once (the RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE request).
+    void RedrawWindow();
+    void ShowWindow(int nCmdShow);
+
+    // The toolkit widget behind this window; for the platform layer and the table viewer.
+    QWidget* GetSafeWidget() const { return m_pWidget; }
+    void Attach(QWidget* widget) { m_pWidget = widget; }
+    void Detach() { m_pWidget = nullptr; }
+
+private:
+    QWidget* m_pWidget = nullptr;
+};
+
+class CEdit : public CWnd {};
+
+class CButton : public CWnd {
+public:
+    int GetCheck() const;
+    void SetCheck(int nCheck);
+};
+
+class CComboBox : public CWnd {
+public:
+    static constexpr int CB_ERR = -1;
+    void ResetContent();
+    int AddString(const CString& text);
+    int SetCurSel(int nSelect);
+    // -1 when no list item is selected, also after the user typed into the edit field.
+    int GetCurSel() const;
+    int GetCount() const;
+};
+
+// The drawing context handed to the colour request: only the text colour matters here.
+class CDC {
+public:
+    COLORREF SetTextColor(COLORREF colour) {
+        const COLORREF previous = m_crText;
+        m_crText = colour;
+        m_bTextColourSet = true;
+        return previous;
+    }
+    bool HasTextColor() const { return m_bTextColourSet; }
+    COLORREF GetTextColor() const { return m_crText; }
+
+private:
+    COLORREF m_crText = 0;
+    bool m_bTextColourSet = false;
+};

@@ -1,0 +1,8 @@
+// The dialog templates of the program, one data table each (see dialogs/).
+#pragma once
+
+#include "platform/dialog_template.h"
+#include "platform/types.h"
+#include "res/resource.h"
+
+extern const DialogTemplate kEhrDialog; // 131

@@ -1,0 +1,52 @@
+// Resource IDs: dialog templates, their controls, strings and icons.
+#pragma once
+
+// Icons and strings.
+constexpr int IDR_MAINFRAME = 128;
+constexpr int IDS_ABOUTBOX = 101;
+constexpr unsigned IDM_ABOUTBOX = 0x0010;
+
+// About box.
+constexpr int IDD_ABOUTBOX = 100;
+
+// Water-system transport ratio (ER).
+constexpr int IDD_WSTEER_DIALOG = 102;
+constexpr int IDC_WST_LIMIT_LABEL = 1001;
+constexpr int IDC_WST_QUERY = 1003;
+constexpr int IDC_WST_HEAD = 1007;
+constexpr int IDC_WST_DELTA_T = 1008;
+constexpr int IDC_WST_EFFICIENCY = 1009;
+constexpr int IDC_WST_RESULT = 1012;
+constexpr int IDC_WST_VERDICT = 1013;
+
+// Chiller COP.
+constexpr int IDD_COP_DIALOG = 129;
+constexpr int IDC_COP_TYPE = 1015;
+constexpr int IDC_COP_CAPACITY = 1019;
+constexpr int IDC_COP_VALUE = 1020;
+constexpr int IDC_COP_VERDICT = 1022;
+constexpr int IDC_COP_QUERY = 1023;
+
+// Fan unit power (Ws).
+constexpr int IDD_PCL_DIALOG = 130;
+constexpr int IDC_PCL_LIMIT_LABEL = 1025;
+constexpr int IDC_PCL_PREHEAT_COIL = 1026;
+constexpr int IDC_PCL_WET_FILM = 1027;
+constexpr int IDC_PCL_QUERY = 1028;
+constexpr int IDC_PCL_PREHEAT_ALLOWANCE = 1029;
+constexpr int IDC_PCL_WET_FILM_ALLOWANCE = 1030;
+constexpr int IDC_PCL_PRESSURE = 1034;
+constexpr int IDC_PCL_EFFICIENCY = 1035;
+constexpr int IDC_PCL_RESULT = 1038;
+constexpr int IDC_PCL_VERDICT = 1039;
+
+// Heating pump EHR.
+constexpr int IDD_EHR_DIALOG = 131;
+constexpr int IDC_EHR_SHAFT_POWER = 1043;
+constexpr int IDC_EHR_HEAT_LOAD = 1044;
+constexpr int IDC_EHR_EFFICIENCY = 1045;
+constexpr int IDC_EHR_DELTA_T = 1046;
+constexpr int IDC_EHR_LENGTH = 1047;
+constexpr int IDC_EHR_ACTUAL_LINE = 1049;
+constexpr int IDC_EHR_ALLOWED_LINE = 1050;
+constexpr int IDC_EHR_VERDICT = 1051;

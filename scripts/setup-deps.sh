@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need, from Debian's packages; only what is missing.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-qpa-plugins          # Qt 6 Widgets and its platform plugins (xcb, offscreen)
+  fonts-arphic-uming                    # a Song/Ming face for the dialogs' Chinese
+  libgtest-dev                          # unit and GUI tests
+  xvfb xauth xdotool x11-utils libx11-dev  # end-to-end tests and the start-up benchmark
+  locales                               # a decimal-comma locale for the number tests
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$package")
+done
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

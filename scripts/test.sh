@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: unit, GUI (offscreen) and end-to-end (virtual X display).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup-deps.sh
+# The number tests check that a decimal-comma locale changes nothing.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
+
+cmake --preset release -DZEMBROOK_WERROR=ON
+cmake --build --preset release
+ctest --preset release

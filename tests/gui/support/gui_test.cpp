@@ -1,0 +1,154 @@
+#include "gui_test.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/message_box.h"
+
+MessageLog::MessageLog() {
+    SetMessageBoxHandler([this](const CString& caption, const CString& text) {
+        captions.push_back(caption);
+        texts.push_back(text);
+        return IDOK;
+    });
+}
+
+MessageLog::~MessageLog() {
+    SetMessageBoxHandler(nullptr);
+}
+
+namespace {
+constexpr int kModalTimeoutMs = 20000;
+
+void CloseAllModals() {
+    while (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+}
+} // namespace
+
+int RunModal(CDialog& dlg, const std::function<void()>& script) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = dlg.GetSafeWidget();
+        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
+        ran = true;
+        script();
+        if (dlg.GetSafeWidget() && dlg.GetSafeWidget()->isVisible()) {
+            ADD_FAILURE() << "the dialog is still open after the test script";
+            dlg.EndDialog(IDCANCEL);
+        }
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "a modal window was left open";
+        CloseAllModals();
+    });
+    watchdog.start(kModalTimeoutMs);
+    const int result = dlg.DoModal();
+    EXPECT_TRUE(ran) << "the test script never ran";
+    return result;
+}
+
+void OnNextModal(std::function<void(QWidget*)> script) {
+    QWidget* before = QApplication::activeModalWidget();
+    auto* poll = new QTimer;
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, before, started, script = std::move(script)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != before && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            script(modal);
+        } else if (started->elapsed() > kModalTimeoutMs) {
+            poll->stop();
+            poll->deleteLater();
+            ADD_FAILURE() << "the expected modal window never opened";
+        }
+    });
+    poll->start(10);
+}
+
+QWidget* Control(CDialog& dlg, int id) {
+    QWidget* window = dlg.GetSafeWidget();
+    return window ? window->findChild<QWidget*>(QString::number(id)) : nullptr;
+}
+
+void TypeInto(CDialog& dlg, int id, const QString& text) {
+    QWidget* control = Control(dlg, id);
+    if (!control) {
+        ADD_FAILURE() << "no control " << id;
+        return;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        edit = combo->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+void TypeInto(CDialog& dlg, int id, const char* utf8) {
+    TypeInto(dlg, id, QString::fromUtf8(utf8));
+}
+
+void PressKey(QWidget* target, Qt::Key key) {
+    QTest::keyClick(target, key);
+}
+
+void Click(CDialog& dlg, int id) {
+    auto* button = qobject_cast<QAbstractButton*>(Control(dlg, id));
+    if (!button) {
+        ADD_FAILURE() << "no button " << id;
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString Text(CDialog& dlg, int id) {
+    QWidget* control = Control(dlg, id);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    ADD_FAILURE() << "no text control " << id;
+    return {};
+}
+
+bool PaintsWith(QWidget* widget, const QColor& colour) {
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb wanted = colour.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == wanted)
+                return true;
+        }
+    }
+    return false;
+}
+
+QColor VerdictColour(QWidget* label) {
+    QColor found;
+    for (const QColor& colour : {kBlack, kDarkGreen, kRed}) {
+        if (PaintsWith(label, colour)) {
+            if (found.isValid())
+                return {};
+            found = colour;
+        }
+    }
+    return found;
+}

@@ -1,0 +1,52 @@
+// Driving the real dialogs offscreen: modal runs, typing by control ID, recorded message boxes,
+// colours read from the painted pixels.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dialog.h"
+
+// Records every message box while it lives, answering each with OK at once.
+class MessageLog {
+public:
+    MessageLog();
+    ~MessageLog();
+    MessageLog(const MessageLog&) = delete;
+    MessageLog& operator=(const MessageLog&) = delete;
+
+    std::vector<std::string> texts;
+    std::vector<std::string> captions;
+};
+
+// Runs dlg.DoModal(); `script` runs inside the dialog's modal loop once its window is shown.
+// A dialog left open by the script is a test failure (and is closed). Returns DoModal's result.
+int RunModal(CDialog& dlg, const std::function<void()>& script);
+
+// Runs `script` on the next modal window that opens after this call; the script must close it.
+void OnNextModal(std::function<void(QWidget* modal)> script);
+
+QWidget* Control(CDialog& dlg, int id);
+template <class T> T* ControlAs(CDialog& dlg, int id) {
+    return qobject_cast<T*>(Control(dlg, id));
+}
+
+// Replaces a field's text the way a user does: select all, type.
+void TypeInto(CDialog& dlg, int id, const QString& text);
+void TypeInto(CDialog& dlg, int id, const char* utf8);
+void PressKey(QWidget* target, Qt::Key key);
+void Click(CDialog& dlg, int id);
+QString Text(CDialog& dlg, int id);
+
+// True when some pixel of the widget, as it paints now, has exactly this colour.
+bool PaintsWith(QWidget* widget, const QColor& colour);
+
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kDarkGreen(0, 66, 0);
+inline const QColor kRed(255, 0, 0);
+// The one verdict colour the label paints in, or an invalid colour when none or several show.
+QColor VerdictColour(QWidget* label);
