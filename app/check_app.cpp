@@ -1,5 +1,6 @@
 #include "app/check_app.h"
 
+#include "checks/cop_dlg.h"
 #include "checks/ehr_dlg.h"
 #include "platform/message_box.h"
 
@@ -19,6 +20,7 @@ struct CheckEntry {
 };
 
 const CheckEntry kChecks[] = {
+    {"CopDlg", &RunCheck<CCopDlg>},
     {"EhrDlg", &RunCheck<CEhrDlg>},
 };
 

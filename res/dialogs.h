@@ -5,4 +5,5 @@
 #include "platform/types.h"
 #include "res/resource.h"
 
+extern const DialogTemplate kCopDialog; // 129
 extern const DialogTemplate kEhrDialog; // 131

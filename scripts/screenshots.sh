@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Renders each dialog to a PNG beside its template in res/dialogs/ (offscreen, no display needed).
+# Renders each dialog to a PNG beside its template in res/dialogs/, and the table viewer into
+# hesklor/ (offscreen, no display needed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target zembrook-screenshots
-QT_QPA_PLATFORM=offscreen build/release/tools/screenshots/zembrook-screenshots res/dialogs "$@"
+QT_QPA_PLATFORM=offscreen build/release/tools/screenshots/zembrook-screenshots .

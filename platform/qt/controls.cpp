@@ -50,6 +50,8 @@ DropDownCombo::DropDownCombo(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert); // Enter never adds the typed text to the list
     setCompleter(nullptr);                // no inline completion while typing
+    // Typed text stays typed text, even when it spells an item: only picking selects one.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_typedSincePick = true; });
     connect(this, &QComboBox::activated, this, [this] { m_typedSincePick = false; });
 }

@@ -49,7 +49,8 @@ expect_window "$name" Return 2 "EhrDlg "
 # A toolkit option is still an argument the user gave.
 expect_window "$name" Return 2 -style fusion EhrDlg
 
-# The EHR dialog opens and Esc ends the process with status 0.
+# Each check dialog opens, and Esc ends the process with status 0.
+expect_window "冷水机组制冷性能系数(COP)" Escape 0 CopDlg
 expect_window "水泵耗电输热比(EHR)" Escape 0 EhrDlg
 
 [ "$failures" -eq 0 ] && echo "all end-to-end checks passed"

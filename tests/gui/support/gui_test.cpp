@@ -4,13 +4,27 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "hesklor/tables/standard_table.h"
 #include "platform/message_box.h"
+
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QColor& colour, std::ostream* os) {
+    if (colour.isValid())
+        *os << "RGB(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
+    else
+        *os << "no single verdict colour";
+}
 
 MessageLog::MessageLog() {
     SetMessageBoxHandler([this](const CString& caption, const CString& text) {
@@ -45,8 +59,7 @@ int RunModal(CDialog& dlg, const std::function<void()>& script) {
             dlg.EndDialog(IDCANCEL);
         }
     });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
+    QTimer watchdog; // repeats: every window a stuck script leaves open gets closed
     QObject::connect(&watchdog, &QTimer::timeout, [] {
         ADD_FAILURE() << "a modal window was left open";
         CloseAllModals();
@@ -93,10 +106,17 @@ void TypeInto(CDialog& dlg, int id, const QString& text) {
         edit = combo->lineEdit();
     edit->setFocus();
     edit->selectAll();
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        QTest::keyClicks(edit, text);
+        return;
+    }
+    // Key by key, as typed; QTest's own typing knows Latin-1 keys only.
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(edit, &press);
+        QApplication::sendEvent(edit, &release);
+    }
 }
 
 void TypeInto(CDialog& dlg, int id, const char* utf8) {
@@ -151,4 +171,42 @@ QColor VerdictColour(QWidget* label) {
         }
     }
     return found;
+}
+
+QTableWidget* ViewerGrid(QWidget* viewer) {
+    auto* grid = viewer->findChild<QTableWidget*>(QStringLiteral("standardTable"));
+    EXPECT_NE(grid, nullptr) << "the viewer shows no table";
+    return grid;
+}
+
+void DoubleClickCell(QWidget* viewer, int row, int column) {
+    QTableWidget* grid = ViewerGrid(viewer);
+    if (!grid)
+        return;
+    const QPoint centre = grid->visualRect(grid->model()->index(row, column)).center();
+    // What a real double-click delivers: press, release, double-click, release.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre);
+}
+
+void ChooseCell(QWidget* viewer, const hesklor::StandardTable& table, const char* cellName) {
+    const hesklor::TableCell* cell = hesklor::FindValueCell(table, cellName);
+    if (!cell) {
+        ADD_FAILURE() << "no value cell " << cellName;
+        viewer->close();
+        return;
+    }
+    DoubleClickCell(viewer, cell->row, cell->column);
+}
+
+void ChooseCell(QWidget* viewer, const char* tableTitle, const char* cellName) {
+    const hesklor::StandardTable* table = hesklor::FindStandardTable(tableTitle);
+    if (!table) {
+        ADD_FAILURE() << "no table " << tableTitle;
+        viewer->close();
+        return;
+    }
+    ChooseCell(viewer, *table, cellName);
 }

@@ -6,10 +6,15 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/dialog.h"
+
+// Readable failures.
+void PrintTo(const QString& text, std::ostream* os);
+void PrintTo(const QColor& colour, std::ostream* os);
 
 // Records every message box while it lives, answering each with OK at once.
 class MessageLog {
@@ -44,6 +49,16 @@ QString Text(CDialog& dlg, int id);
 
 // True when some pixel of the widget, as it paints now, has exactly this colour.
 bool PaintsWith(QWidget* widget, const QColor& colour);
+
+class QTableWidget;
+namespace hesklor { struct StandardTable; }
+
+// The open table viewer's grid.
+QTableWidget* ViewerGrid(QWidget* viewer);
+void DoubleClickCell(QWidget* viewer, int row, int column);
+// Double-clicks the value cell with this name (row and column headers joined with "/").
+void ChooseCell(QWidget* viewer, const hesklor::StandardTable& table, const char* cellName);
+void ChooseCell(QWidget* viewer, const char* tableTitle, const char* cellName);
 
 inline const QColor kBlack(0, 0, 0);
 inline const QColor kDarkGreen(0, 66, 0);

@@ -1,0 +1,68 @@
+#include "checks/cop_dlg.h"
+
+#include "checks/cop_rule.h"
+#include "frame/number.h"
+#include "frame/query_link.h"
+#include "platform/message_box.h"
+#include "res/dialogs.h"
+
+namespace {
+constexpr char kTableTitle[] = "表5.4.5 冷水(热泵)机组制冷性能系数";
+}
+
+CCopDlg::CCopDlg(CWnd* pParent) : CCheckDlg(kCopDialog, IDC_COP_VERDICT, pParent) {}
+
+void CCopDlg::DoDataExchange(CDataExchange* pDX) {
+    CCheckDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_COP_TYPE, m_comboType);
+    DDX_Control(pDX, IDC_COP_CAPACITY, m_editCapacity);
+    DDX_Control(pDX, IDC_COP_VALUE, m_editCop);
+}
+
+void CCopDlg::OnInitCheck() {
+    m_comboType.ResetContent();
+    for (const char* text : cop::TypeTexts())
+        m_comboType.AddString(text);
+    m_comboType.SetCurSel(0);
+}
+
+bool CCopDlg::OnCommand(int id) {
+    if (id == IDC_COP_QUERY) {
+        OnQuery();
+        return true;
+    }
+    return CCheckDlg::OnCommand(id);
+}
+
+void CCopDlg::OnQuery() {
+    // For reference only: a picked value does not enter the check.
+    QueryStandardTable(kTableTitle);
+}
+
+double CCopDlg::ReadRequiredField(const CEdit& edit) {
+    const CString text = edit.GetWindowText();
+    if (text.empty()) {
+        AfxMessageBox(cop::kEmptyFieldMessage);
+        return 0.0;
+    }
+    return ReadNumber(text);
+}
+
+void CCopDlg::OnOK() {
+    const int typeIndex = m_comboType.GetCurSel();
+    const double capacity = ReadRequiredField(m_editCapacity);
+    const double value = ReadRequiredField(m_editCop);
+
+    const std::optional<double> minimum = cop::MinimumCop(typeIndex, capacity);
+    if (!minimum) {
+        if (cop::IsWaterCooled(typeIndex))
+            AfxMessageBox(cop::kNonPositiveCapacityMessage);
+        else
+            ShowVerdict(cop::kUnknownTypeText, kColourNonCompliant);
+        return;
+    }
+    if (!CheckFinite({capacity, value}))
+        return;
+    const bool complies = cop::Complies(value, *minimum);
+    ShowVerdict(cop::VerdictText(complies, *minimum), complies ? kColourCompliant : kColourNonCompliant);
+}

@@ -1,0 +1,76 @@
+#include "checks/cop_rule.h"
+
+#include "frame/number.h"
+#include "frame/tolerance.h"
+
+namespace cop {
+
+namespace {
+
+struct UnitType {
+    const char* text;
+    bool waterCooled;
+    // Water-cooled: 0 < C < 528, 528 <= C <= 1163, C > 1163. Air-cooled or evaporative:
+    // C <= 50, C > 50.
+    double minimum[3];
+};
+
+const UnitType kTypes[] = {
+    {"水冷-活塞式/涡旋式", true, {3.8, 4.0, 4.2}},
+    {"水冷-螺杆式", true, {4.1, 4.3, 4.6}},
+    {"水冷-离心式", true, {4.4, 4.7, 5.1}},
+    {"风冷/蒸发冷却-活塞式/涡旋式", false, {2.4, 2.6}},
+    {"风冷/蒸发冷却-螺杆式", false, {2.6, 2.8}},
+};
+
+const char* const kTypeTexts[] = {kTypes[0].text, kTypes[1].text, kTypes[2].text, kTypes[3].text,
+                                  kTypes[4].text};
+
+int WaterCooledBand(double capacity) {
+    if (capacity < 528)
+        return 0;
+    return capacity <= 1163 ? 1 : 2;
+}
+
+int AirCooledBand(double capacity) {
+    return capacity <= 50 ? 0 : 1;
+}
+
+bool KnownIndex(int typeIndex) {
+    return typeIndex >= 0 && typeIndex < static_cast<int>(std::size(kTypes));
+}
+
+} // namespace
+
+std::span<const char* const> TypeTexts() {
+    return kTypeTexts;
+}
+
+bool IsWaterCooled(int typeIndex) {
+    return KnownIndex(typeIndex) && kTypes[typeIndex].waterCooled;
+}
+
+std::optional<double> MinimumCop(int typeIndex, double capacity) {
+    if (!KnownIndex(typeIndex))
+        return std::nullopt;
+    const UnitType& type = kTypes[typeIndex];
+    if (type.waterCooled) {
+        if (capacity <= 0)
+            return std::nullopt;
+        return type.minimum[WaterCooledBand(capacity)];
+    }
+    return type.minimum[AirCooledBand(capacity)];
+}
+
+bool Complies(double cop, double minimum) {
+    return !(cop - minimum <= -kEpsilon);
+}
+
+std::string VerdictText(bool complies, double minimum) {
+    // Note the two commas: full-width after the number in the first, ASCII and a blank in the second.
+    if (complies)
+        return "性能系数限值为" + FormatFixed6(minimum) + ", 实际性能系数大于或等于限值，符合！";
+    return "性能系数限值为" + FormatFixed6(minimum) + "，实际性能系数小于限值，不符合！";
+}
+
+} // namespace cop

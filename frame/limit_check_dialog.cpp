@@ -1,0 +1,33 @@
+#include "frame/limit_check_dialog.h"
+
+#include "frame/messages.h"
+#include "frame/number.h"
+#include "frame/query_link.h"
+#include "platform/message_box.h"
+
+CLimitCheckDlg::CLimitCheckDlg(const DialogTemplate& dialogTemplate, int nVerdictLabelId,
+                               const LimitQuery& query, CWnd* pParentWnd)
+    : CCheckDlg(dialogTemplate, nVerdictLabelId, pParentWnd), m_query(query) {}
+
+bool CLimitCheckDlg::OnCommand(int id) {
+    if (id == m_query.nQueryButtonId) {
+        OnQuery();
+        return true;
+    }
+    return CCheckDlg::OnCommand(id);
+}
+
+void CLimitCheckDlg::OnQuery() {
+    const std::optional<CString> text = QueryStandardTable(m_query.tableTitle);
+    if (!text)
+        return;
+    GetDlgItem(m_query.nLabelId)->SetWindowText(m_query.labelPrefix + *text);
+    m_dLimit = ReadNumber(*text);
+}
+
+bool CLimitCheckDlg::CheckLimitChosen() const {
+    if (m_dLimit >= 0)
+        return true;
+    AfxMessageBox(kLimitNotChosenMessage);
+    return false;
+}

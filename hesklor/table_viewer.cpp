@@ -1,0 +1,176 @@
+#include "hesklor/table_viewer.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "hesklor/tables/standard_table.h"
+
+namespace hesklor {
+
+namespace {
+
+constexpr int kRoleData = Qt::UserRole;
+
+QFont SongFont(int pointSize) {
+    QFont font;
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN")});
+    font.setPointSize(pointSize);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QLabel* CentredLabel(const QString& text, bool bold, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setWordWrap(true);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QString NotesText(const StandardTable& table) {
+    if (table.notes.size() == 1)
+        return QStringLiteral("注：") + QString::fromUtf8(table.notes[0]);
+    QString text;
+    int number = 1;
+    for (const char* note : table.notes) {
+        text += (number == 1 ? QStringLiteral("注：") : QStringLiteral("　　"));
+        text += QString::number(number++) + QStringLiteral("  ") + QString::fromUtf8(note) + u'\n';
+    }
+    return text.trimmed();
+}
+
+} // namespace
+
+TableViewer::TableViewer(QWidget* parent, const QString& standardName, const QString& title,
+                         const StandardTable* table)
+    : QDialog(parent) {
+    setWindowTitle(title);
+    setFont(SongFont(9));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(CentredLabel(standardName, false, this));
+    layout->addWidget(CentredLabel(title, true, this));
+
+    if (table) {
+        m_grid = BuildGrid(*table);
+        layout->addWidget(m_grid, 0, Qt::AlignHCenter);
+        if (!table->notes.empty()) {
+            auto* notes = new QLabel(NotesText(*table), this);
+            notes->setObjectName(QStringLiteral("notes"));
+            notes->setTextFormat(Qt::PlainText); // one line per note, as printed
+            layout->addWidget(notes);
+        }
+        auto* hint = new QLabel(QStringLiteral("双击表中的数值即可选取（或选中后按 Enter 键）。"), this);
+        hint->setObjectName(QStringLiteral("hint"));
+        layout->addWidget(hint);
+    } else {
+        auto* missing = CentredLabel(QStringLiteral("本表格查询工具中没有“%1”，无法选取数据。").arg(title), false, this);
+        missing->setObjectName(QStringLiteral("missing"));
+        layout->addWidget(missing);
+    }
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* close = buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setAutoDefault(false); // Enter belongs to the grid
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+QTableWidget* TableViewer::BuildGrid(const StandardTable& table) {
+    auto* grid = new QTableWidget(table.rows, table.columns, this);
+    grid->setObjectName(QStringLiteral("standardTable"));
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setTabKeyNavigation(false);
+    grid->setWordWrap(false);
+
+    const QColor headerShade = palette().color(QPalette::Window);
+    for (const TableCell& cell : table.cells) {
+        auto* item = new QTableWidgetItem(QString::fromUtf8(cell.text));
+        item->setData(kRoleData, static_cast<int>(cell.role));
+        item->setTextAlignment(Qt::AlignCenter);
+        if (cell.role == CellRole::Value) {
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        } else {
+            item->setFlags(Qt::ItemIsEnabled);
+            item->setBackground(headerShade);
+        }
+        grid->setItem(cell.row, cell.column, item);
+        if (cell.rowSpan > 1 || cell.columnSpan > 1)
+            grid->setSpan(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+    }
+
+    // Room for each text, spanned cells included (the view's own sizing ignores spans), and the
+    // grid exactly as large as the table.
+    const QFontMetrics metrics(grid->font());
+    std::vector<int> widths(static_cast<std::size_t>(table.columns), 0);
+    for (const bool spanned : {false, true}) {
+        for (const TableCell& cell : table.cells) {
+            if ((cell.columnSpan > 1) != spanned)
+                continue;
+            const int needed = metrics.horizontalAdvance(QString::fromUtf8(cell.text)) + 20;
+            int available = 0;
+            for (int c = cell.column; c < cell.column + cell.columnSpan; ++c)
+                available += widths[static_cast<std::size_t>(c)];
+            const int deficit = needed - available;
+            for (int c = cell.column; deficit > 0 && c < cell.column + cell.columnSpan; ++c)
+                widths[static_cast<std::size_t>(c)] += (deficit + cell.columnSpan - 1) / cell.columnSpan;
+        }
+    }
+    int width = 2 * grid->frameWidth();
+    for (int column = 0; column < table.columns; ++column) {
+        grid->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
+        width += widths[static_cast<std::size_t>(column)];
+    }
+    const int rowHeight = metrics.height() + 10;
+    int height = 2 * grid->frameWidth();
+    for (int row = 0; row < table.rows; ++row) {
+        grid->setRowHeight(row, rowHeight);
+        height += rowHeight;
+    }
+    grid->setFixedSize(width, height);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    connect(grid, &QTableWidget::cellDoubleClicked, this, &TableViewer::ChooseCell);
+    grid->installEventFilter(this);
+    return grid;
+}
+
+void TableViewer::ChooseCell(int row, int column) {
+    const QTableWidgetItem* item = m_grid->item(row, column);
+    if (!item || item->data(kRoleData).toInt() != static_cast<int>(CellRole::Value))
+        return;
+    m_chosen = item->text();
+    accept();
+}
+
+bool TableViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const QTableWidgetItem* current = m_grid->currentItem();
+            if (current && current->isSelected())
+                ChooseCell(current->row(), current->column());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace hesklor
