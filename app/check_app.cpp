@@ -2,6 +2,8 @@
 
 #include "checks/cop_dlg.h"
 #include "checks/ehr_dlg.h"
+#include "checks/pcl_dlg.h"
+#include "checks/wst_eer_dlg.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -20,7 +22,9 @@ struct CheckEntry {
 };
 
 const CheckEntry kChecks[] = {
+    {"WstEERDlg", &RunCheck<CWstEERDlg>},
     {"CopDlg", &RunCheck<CCopDlg>},
+    {"PclDlg", &RunCheck<CPclDlg>},
     {"EhrDlg", &RunCheck<CEhrDlg>},
 };
 

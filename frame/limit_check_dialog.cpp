@@ -9,6 +9,10 @@ CLimitCheckDlg::CLimitCheckDlg(const DialogTemplate& dialogTemplate, int nVerdic
                                const LimitQuery& query, CWnd* pParentWnd)
     : CCheckDlg(dialogTemplate, nVerdictLabelId, pParentWnd), m_query(query) {}
 
+void CLimitCheckDlg::OnInitCheck() {
+    m_dLimit = -1.0;
+}
+
 bool CLimitCheckDlg::OnCommand(int id) {
     if (id == m_query.nQueryButtonId) {
         OnQuery();

@@ -17,6 +17,8 @@ public:
                    CWnd* pParentWnd);
 
 protected:
+    // No limit chosen yet.
+    void OnInitCheck() override;
     bool OnCommand(int id) override;
     // The query button: show the table, then label and m_dLimit from the chosen text.
     void OnQuery();

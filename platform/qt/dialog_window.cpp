@@ -29,6 +29,20 @@ Qt::Alignment StaticAlignment(unsigned style) {
     return alignment | ((style & kVCenter) ? Qt::AlignVCenter : Qt::AlignTop);
 }
 
+// A static one line high whose text is a little wider than its box would wrap and lose its end;
+// it grows to its text instead, about the side it is aligned to.
+QRect FitOneLineText(QRect box, const QFontMetrics& metrics, const QString& text, unsigned style) {
+    const int needed = metrics.horizontalAdvance(text);
+    if (needed <= box.width() || box.height() >= 2 * metrics.lineSpacing())
+        return box;
+    const int extra = needed - box.width();
+    if (style & kCenter)
+        return box.adjusted(-extra / 2, 0, extra - extra / 2, 0);
+    if (style & kRight)
+        return box.adjusted(-extra, 0, 0, 0);
+    return box.adjusted(0, 0, extra, 0);
+}
+
 Qt::WindowFlags WindowFlagsFor(const DialogTemplate& dialogTemplate) {
     // Caption, system menu and close box, fixed size, no maximize box.
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -59,6 +73,8 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
         QRect geometry = DialogUnitsToPixels(units, control.x, control.y, control.cx, control.cy);
         if (control.kind == ControlKind::DropDownCombo) // the template height is the open list's
             geometry.setHeight(widget->sizeHint().height());
+        if (control.kind == ControlKind::Static)
+            geometry = FitOneLineText(geometry, widget->fontMetrics(), QString::fromUtf8(control.text), control.style);
         widget->setGeometry(geometry);
         if (widget->focusPolicy() != Qt::NoFocus) {
             if (previousTabStop)

@@ -19,6 +19,9 @@ wait_window() {
   [ -n "$id" ] && echo "$id"
 }
 
+# Optional check on the found window's id, set by the caller for one expect_window.
+window_check=
+
 # Starts the program, waits for the window titled $1, presses key $2 in it, checks exit status $3.
 expect_window() {
   local title=$1 key=$2 status=$3; shift 3
@@ -29,6 +32,8 @@ expect_window() {
     kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
     return
   fi
+  [ -z "$window_check" ] || "$window_check" "$id" || fail "$window_check failed for: $*"
+  window_check=
   xdotool windowfocus --sync "$id" 2>/dev/null
   xdotool key --clearmodifiers "$key"
   local waited=0 rc
@@ -49,8 +54,25 @@ expect_window "$name" Return 2 "EhrDlg "
 # A toolkit option is still an argument the user gave.
 expect_window "$name" Return 2 -style fusion EhrDlg
 
-# Each check dialog opens, and Esc ends the process with status 0.
+# A normal top-level window, owned by no other: the task bar lists it.
+own_taskbar_entry() {
+  local props
+  props=$(xprop -id "$1" _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR _NET_WM_STATE)
+  grep -q '_NET_WM_WINDOW_TYPE_NORMAL' <<<"$props" &&
+    grep -q 'WM_TRANSIENT_FOR:  not found' <<<"$props" &&
+    ! grep -q 'SKIP_TASKBAR' <<<"$props"
+}
+dialog_window() {
+  xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'
+}
+
+# Each check dialog opens, and Esc ends the process with status 0. The water-system dialog is an
+# application window with a task-bar entry of its own; the other three are dialogs.
+window_check=own_taskbar_entry
+expect_window "水系统输送能效比" Escape 0 WstEERDlg
+window_check=dialog_window
 expect_window "冷水机组制冷性能系数(COP)" Escape 0 CopDlg
+expect_window "风机单位风量耗功率限值" Escape 0 PclDlg
 expect_window "水泵耗电输热比(EHR)" Escape 0 EhrDlg
 
 [ "$failures" -eq 0 ] && echo "all end-to-end checks passed"

@@ -11,10 +11,6 @@
 
 namespace {
 
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 QComboBox* TypeList(CCopDlg& dlg) {
     return ControlAs<QComboBox>(dlg, IDC_COP_TYPE);
 }

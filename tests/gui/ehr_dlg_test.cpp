@@ -24,10 +24,6 @@ void Type(CEhrDlg& dlg, const EhrInputs& in) {
     TypeInto(dlg, IDC_EHR_LENGTH, in.length);
 }
 
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 TEST(EhrDialog, ShowsTheTemplateVerdictInBlackBeforeTheFirstCheck) {
     CEhrDlg dlg;
     RunModal(dlg, [&] {

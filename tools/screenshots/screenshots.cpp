@@ -4,15 +4,22 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "checks/cop_dlg.h"
 #include "checks/ehr_dlg.h"
+#include "checks/fan_rule.h"
+#include "checks/pcl_dlg.h"
+#include "checks/water_rule.h"
+#include "checks/wst_eer_dlg.h"
 #include "hesklor/QueryDlgControlor.h"
+#include "hesklor/tables/standard_table.h"
 #include "res/resource.h"
 
 namespace {
@@ -28,11 +35,31 @@ bool Save(QWidget* window, const QString& path) {
     return saved;
 }
 
-// Opens the dialog, types the inputs, presses 计算 and saves the picture.
-bool RenderDialog(CDialog& dlg, const std::vector<Input>& inputs, const QString& path) {
+struct Pick {
+    int queryButton;
+    const char* tableTitle;
+    const char* cellName;
+};
+
+// Takes a value from the viewer as a user does: 查询, then a double-click on the cell.
+void PickLimit(QWidget* window, const Pick& pick) {
+    const hesklor::StandardTable* table = hesklor::FindStandardTable(pick.tableTitle);
+    const hesklor::TableCell* cell = hesklor::FindValueCell(*table, pick.cellName);
+    QTimer::singleShot(0, [cell] {
+        auto* grid = QApplication::activeModalWidget()->findChild<QTableWidget*>();
+        Q_EMIT grid->cellDoubleClicked(cell->row, cell->column);
+    });
+    window->findChild<QPushButton*>(QString::number(pick.queryButton))->click();
+}
+
+// Opens the dialog, picks the limit if any, types the inputs, presses 计算, saves the picture.
+bool RenderDialog(CDialog& dlg, const std::vector<Input>& inputs, const QString& path,
+                  std::optional<Pick> pick = std::nullopt) {
     bool saved = false;
     QTimer::singleShot(0, [&] {
         QWidget* window = dlg.GetSafeWidget();
+        if (pick)
+            PickLimit(window, *pick);
         for (const Input& input : inputs)
             window->findChild<QLineEdit*>(QString::number(input.id))->setText(QString::fromUtf8(input.text));
         window->findChild<QPushButton*>(QString::number(IDOK))->click();
@@ -68,6 +95,14 @@ int main(int argc, char** argv) {
     const QString dialogs = source.filePath(QStringLiteral("res/dialogs"));
     int failures = 0;
 
+    CWstEERDlg water;
+    failures += !RenderDialog(water, {{IDC_WST_HEAD, "30"}, {IDC_WST_DELTA_T, "5"}, {IDC_WST_EFFICIENCY, "75"}},
+                              dialogs + QStringLiteral("/wst_eer_102.png"),
+                              Pick{IDC_WST_QUERY, water::kTableTitle, "空调冷水管道"});
+    CPclDlg fan;
+    failures += !RenderDialog(fan, {{IDC_PCL_PRESSURE, "1440"}, {IDC_PCL_EFFICIENCY, "80"}},
+                              dialogs + QStringLiteral("/pcl_130.png"),
+                              Pick{IDC_PCL_QUERY, fan::kTableTitle, "两管制定风量系统/办公建筑/粗效过滤"});
     CCopDlg cop;
     failures += !RenderDialog(cop, {{IDC_COP_CAPACITY, "1000"}, {IDC_COP_VALUE, "4.5"}},
                               dialogs + QStringLiteral("/cop_129.png"));

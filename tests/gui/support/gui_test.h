@@ -35,6 +35,10 @@ int RunModal(CDialog& dlg, const std::function<void()>& script);
 // Runs `script` on the next modal window that opens after this call; the script must close it.
 void OnNextModal(std::function<void(QWidget* modal)> script);
 
+inline QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
 QWidget* Control(CDialog& dlg, int id);
 template <class T> T* ControlAs(CDialog& dlg, int id) {
     return qobject_cast<T*>(Control(dlg, id));

@@ -1,0 +1,67 @@
+#include "checks/pcl_dlg.h"
+
+#include "checks/fan_rule.h"
+#include "frame/number.h"
+#include "res/dialogs.h"
+
+namespace {
+const LimitQuery kQuery = {IDC_PCL_QUERY, fan::kTableTitle, IDC_PCL_LIMIT_LABEL, fan::kLimitPrefix};
+}
+
+CPclDlg::CPclDlg(CWnd* pParent) : CLimitCheckDlg(kPclDialog, IDC_PCL_VERDICT, kQuery, pParent) {}
+
+void CPclDlg::DoDataExchange(CDataExchange* pDX) {
+    CLimitCheckDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_PCL_WET_FILM, m_checkWetFilm);
+    DDX_Control(pDX, IDC_PCL_PREHEAT_COIL, m_checkPreheatCoil);
+    DDX_Control(pDX, IDC_PCL_RESULT, m_editResult);
+    DDX_Control(pDX, IDC_PCL_PRESSURE, m_editPressure);
+    DDX_Control(pDX, IDC_PCL_EFFICIENCY, m_editEfficiency);
+    DDX_Control(pDX, IDC_PCL_WET_FILM_ALLOWANCE, m_editWetFilmAllowance);
+    DDX_Control(pDX, IDC_PCL_PREHEAT_ALLOWANCE, m_editPreheatAllowance);
+    DDX_Check(pDX, IDC_PCL_PREHEAT_COIL, m_bPreheatCoil);
+    DDX_Check(pDX, IDC_PCL_WET_FILM, m_bWetFilm);
+}
+
+bool CPclDlg::OnCommand(int id) {
+    static constexpr CommandEntry<CPclDlg> kCommands[] = {
+        {IDC_PCL_PREHEAT_COIL, &CPclDlg::OnClickedPreheatCoil},
+        {IDC_PCL_WET_FILM, &CPclDlg::OnClickedWetFilm},
+    };
+    return DispatchCommand(*this, kCommands, id) || CLimitCheckDlg::OnCommand(id);
+}
+
+void CPclDlg::OnInitCheck() {
+    m_editPreheatAllowance.SetWindowText(fan::kNoAllowance);
+    m_editWetFilmAllowance.SetWindowText(fan::kNoAllowance);
+    CLimitCheckDlg::OnInitCheck();
+}
+
+void CPclDlg::OnClickedPreheatCoil() {
+    UpdateData(true);
+    m_editPreheatAllowance.SetWindowText(m_bPreheatCoil ? fan::kPreheatCoilAllowance : fan::kNoAllowance);
+}
+
+void CPclDlg::OnClickedWetFilm() {
+    UpdateData(true);
+    m_editWetFilmAllowance.SetWindowText(m_bWetFilm ? fan::kWetFilmAllowance : fan::kNoAllowance);
+}
+
+void CPclDlg::OnOK() {
+    if (!CheckLimitChosen())
+        return;
+    const double pressure = ReadField(m_editPressure);
+    UpdateData(true);
+    // The allowances are added afresh at every check, from the fields; m_dLimit stays as picked.
+    const double limit = fan::EffectiveLimit(m_dLimit, m_bPreheatCoil != 0, ReadField(m_editPreheatAllowance),
+                                             m_bWetFilm != 0, ReadField(m_editWetFilmAllowance));
+    const double efficiency = ReadField(m_editEfficiency);
+    if (!CheckEfficiency(efficiency, fan::kEfficiencyMessage))
+        return;
+    const double unitPower = fan::UnitPower(pressure, efficiency);
+    if (!CheckFinite({pressure, limit, unitPower}))
+        return;
+
+    m_editResult.SetWindowText(FormatFixed6(unitPower));
+    ShowVerdict(fan::Complies(unitPower, limit), fan::kCompliantText, fan::kNonCompliantText);
+}

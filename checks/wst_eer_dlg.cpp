@@ -1,0 +1,35 @@
+#include "checks/wst_eer_dlg.h"
+
+#include "checks/water_rule.h"
+#include "frame/number.h"
+#include "res/dialogs.h"
+
+namespace {
+const LimitQuery kQuery = {IDC_WST_QUERY, water::kTableTitle, IDC_WST_LIMIT_LABEL, water::kLimitPrefix};
+}
+
+CWstEERDlg::CWstEERDlg(CWnd* pParent) : CLimitCheckDlg(kWstEERDialog, IDC_WST_VERDICT, kQuery, pParent) {}
+
+void CWstEERDlg::DoDataExchange(CDataExchange* pDX) {
+    CLimitCheckDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_WST_DELTA_T, m_editDeltaT);
+    DDX_Control(pDX, IDC_WST_RESULT, m_editResult);
+    DDX_Control(pDX, IDC_WST_EFFICIENCY, m_editEfficiency);
+    DDX_Control(pDX, IDC_WST_HEAD, m_editHead);
+}
+
+void CWstEERDlg::OnOK() {
+    if (!CheckLimitChosen())
+        return;
+    const double head = ReadField(m_editHead);
+    const double deltaT = ReadField(m_editDeltaT);
+    const double efficiency = ReadField(m_editEfficiency);
+    if (!CheckEfficiency(efficiency, water::kEfficiencyMessage))
+        return;
+    const double ratio = water::TransportRatio(head, deltaT, efficiency);
+    if (!CheckFinite({head, deltaT, m_dLimit, ratio}))
+        return;
+
+    m_editResult.SetWindowText(FormatFixed6(ratio));
+    ShowVerdict(water::Complies(ratio, m_dLimit), water::kCompliantText, water::kNonCompliantText);
+}
