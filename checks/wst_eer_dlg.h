@@ -9,11 +9,16 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // The About entry and the program icon, then the limit.
+    void OnInitCheck() override;
     void OnOK() override;
+    // The About entry opens the About box; every other command keeps its default.
+    void OnSysCommand(unsigned nID) override;
 
 private:
     CEdit m_editDeltaT;
     CEdit m_editResult;
     CEdit m_editEfficiency;
     CEdit m_editHead;
+    HICON m_hIcon;
 };

@@ -47,7 +47,7 @@ CWinApp::~CWinApp() {
         g_pApp = nullptr;
 }
 
-HICON CWinApp::LoadIcon(int nIDResource) const {
+HICON AfxLoadIcon(int nIDResource) {
     // Handles live as long as the process, as loaded icons do.
     static std::vector<std::unique_ptr<IconResource>> loaded;
     for (const auto& icon : loaded) {

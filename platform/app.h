@@ -26,8 +26,6 @@ public:
     const CString& GetDisplayName() const { return m_displayName; }
     void SetDisplayName(CString name) { m_displayName = std::move(name); }
 
-    HICON LoadIcon(int nIDResource) const;
-
     CWnd* m_pMainWnd = nullptr;
 
 private:
@@ -36,6 +34,8 @@ private:
 };
 
 CWinApp* AfxGetApp();
+// The icon resource with this ID; the handle lives as long as the process.
+HICON AfxLoadIcon(int nIDResource);
 CWnd* AfxGetMainWnd();
 
 // Process exit status after InitInstance failed (an argument error): never mistaken for success.

@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <memory>
 
@@ -17,14 +18,18 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* pParentWnd)
 CDialog::~CDialog() = default;
 
 int CDialog::DoModal() {
-    // With no parent given, a dialog is owned by the application's main window, if open.
+    // With no parent given, a dialog is owned by the application's main window if that is
+    // open, else by whatever modal window is active.
     QWidget* parent = m_pParentWnd ? m_pParentWnd->GetSafeWidget() : nullptr;
     if (!parent) {
         CWnd* mainWnd = AfxGetMainWnd();
         if (mainWnd && mainWnd != this)
             parent = mainWnd->GetSafeWidget();
     }
+    if (!parent)
+        parent = QApplication::activeModalWidget();
 
+    m_systemMenu = CMenu(); // built afresh by each initialisation
     auto window = std::make_unique<platform::DialogWindow>(*this, m_template, parent);
     m_pWindow = window.get();
     Attach(window.get());

@@ -5,6 +5,7 @@
 #include "platform/types.h"
 #include "res/resource.h"
 
+extern const DialogTemplate kAboutDialog; // 100
 extern const DialogTemplate kWstEERDialog; // 102
 extern const DialogTemplate kCopDialog; // 129
 extern const DialogTemplate kPclDialog; // 130

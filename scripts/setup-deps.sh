@@ -8,6 +8,8 @@ packages=(
   fonts-arphic-uming                    # a Song/Ming face for the dialogs' Chinese
   libgtest-dev                          # unit and GUI tests
   xvfb xauth xdotool x11-utils libx11-dev  # end-to-end tests and the start-up benchmark
+  desktop-file-utils                    # validating the menu entries
+  binutils-mingw-w64-x86-64             # compiling the Windows resources in a test
   locales                               # a decimal-comma locale for the number tests
 )
 

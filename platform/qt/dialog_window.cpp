@@ -73,6 +73,8 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
         QRect geometry = DialogUnitsToPixels(units, control.x, control.y, control.cx, control.cy);
         if (control.kind == ControlKind::DropDownCombo) // the template height is the open list's
             geometry.setHeight(widget->sizeHint().height());
+        if (control.kind == ControlKind::Icon) // an icon control takes the icon's own size
+            geometry.setSize(QSize(32, 32));
         if (control.kind == ControlKind::Static)
             geometry = FitOneLineText(geometry, widget->fontMetrics(), QString::fromUtf8(control.text), control.style);
         widget->setGeometry(geometry);
@@ -181,14 +183,15 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
                 menu.addSeparator();
             continue;
         }
-        QAction* action = menu.addAction(QString::fromUtf8(item.text));
-        connect(action, &QAction::triggered, this, [this, id = item.id] { m_owner.OnSysCommand(id); });
+        menu.addAction(QString::fromUtf8(item.text))->setData(item.id);
     }
     if (menu.isEmpty()) {
         event->ignore();
         return;
     }
-    menu.exec(event->globalPos());
+    // The command runs once the menu has closed, as a system command does.
+    if (const QAction* chosen = menu.exec(event->globalPos()))
+        m_owner.OnSysCommand(chosen->data().toUInt());
 #endif
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "about/about_dlg.h"
 #include "checks/cop_dlg.h"
 #include "checks/ehr_dlg.h"
 #include "checks/fan_rule.h"
@@ -70,6 +71,16 @@ bool RenderDialog(CDialog& dlg, const std::vector<Input>& inputs, const QString&
     return saved;
 }
 
+bool RenderAsIs(CDialog& dlg, const QString& path) {
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        saved = Save(dlg.GetSafeWidget(), path);
+        dlg.EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+    return saved;
+}
+
 bool RenderViewer(const char* tableTitle, const QString& path) {
     bool saved = false;
     QTimer::singleShot(0, [&] {
@@ -111,6 +122,9 @@ int main(int argc, char** argv) {
                               {{IDC_EHR_SHAFT_POWER, "5"}, {IDC_EHR_HEAT_LOAD, "1000"}, {IDC_EHR_EFFICIENCY, "80"},
                                {IDC_EHR_DELTA_T, "10"}, {IDC_EHR_LENGTH, "600"}},
                               dialogs + QStringLiteral("/ehr_131.png"));
+    CAboutDlg about;
+    failures += !RenderAsIs(about, dialogs + QStringLiteral("/about_100.png"));
+
     const char* const tables[][2] = {
         {"表5.4.5 冷水(热泵)机组制冷性能系数", "hesklor/table_5_4_5.png"},
         {"表5.3.26 风机的单位风量耗功率限值 [W/(m^3/h)]", "hesklor/table_5_3_26.png"},

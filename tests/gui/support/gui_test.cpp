@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "hesklor/tables/standard_table.h"
 #include "platform/message_box.h"
@@ -70,24 +72,37 @@ int RunModal(CDialog& dlg, const std::function<void()>& script) {
     return result;
 }
 
-void OnNextModal(std::function<void(QWidget*)> script) {
-    QWidget* before = QApplication::activeModalWidget();
+namespace {
+
+// Polls until `current()` gives a new visible window, then runs the script on it.
+void OnNextWindow(QWidget* (*current)(), std::function<void(QWidget*)> script, const char* what) {
+    QWidget* before = current();
     auto* poll = new QTimer;
     auto started = std::make_shared<QElapsedTimer>();
     started->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, before, started, script = std::move(script)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != before && modal->isVisible()) {
+    QObject::connect(poll, &QTimer::timeout, [=, script = std::move(script)] {
+        QWidget* window = current();
+        if (window && window != before && window->isVisible()) {
             poll->stop();
             poll->deleteLater();
-            script(modal);
+            script(window);
         } else if (started->elapsed() > kModalTimeoutMs) {
             poll->stop();
             poll->deleteLater();
-            ADD_FAILURE() << "the expected modal window never opened";
+            ADD_FAILURE() << "the expected " << what << " never opened";
         }
     });
     poll->start(10);
+}
+
+} // namespace
+
+void OnNextModal(std::function<void(QWidget*)> script) {
+    OnNextWindow(&QApplication::activeModalWidget, std::move(script), "modal window");
+}
+
+void OnNextPopup(std::function<void(QWidget*)> script) {
+    OnNextWindow(&QApplication::activePopupWidget, std::move(script), "pop-up");
 }
 
 QWidget* Control(CDialog& dlg, int id) {

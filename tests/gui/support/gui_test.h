@@ -34,6 +34,8 @@ int RunModal(CDialog& dlg, const std::function<void()>& script);
 
 // Runs `script` on the next modal window that opens after this call; the script must close it.
 void OnNextModal(std::function<void(QWidget* modal)> script);
+// The same for the next pop-up (a menu).
+void OnNextPopup(std::function<void(QWidget* popup)> script);
 
 inline QString Utf8(const char* text) {
     return QString::fromUtf8(text);

@@ -1,0 +1,44 @@
+# Shared by the end-to-end and packaging tests: start the program on the virtual X display, wait
+# for a window by its exact title, answer it from the keyboard, check the exit status.
+# The caller sets $program before calling expect_window.
+failures=0
+export XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Waits for a visible window whose title is exactly $1; prints its id.
+wait_window() {
+  local id pattern
+  pattern=$(printf '%s' "$1" | sed 's/[][().*^$+?{}|\\]/\\&/g')
+  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$pattern\$" 2>/dev/null | head -n 1)
+  [ -n "$id" ] && echo "$id"
+}
+
+# Optional check on the found window's id, set by the caller for one expect_window.
+window_check=
+
+# Starts the program, waits for the window titled $1, presses key $2 in it, checks exit status $3.
+expect_window() {
+  local title=$1 key=$2 status=$3; shift 3
+  "${program:?}" "$@" &
+  local pid=$! id
+  if ! id=$(wait_window "$title"); then
+    fail "no window \"$title\" for: $*"
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+    return
+  fi
+  [ -z "$window_check" ] || "$window_check" "$id" || fail "$window_check failed for: $*"
+  window_check=
+  xdotool windowfocus --sync "$id" 2>/dev/null
+  xdotool key --clearmodifiers "$key"
+  local waited=0 rc
+  while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 200 ]; do sleep 0.1; waited=$((waited + 1)); done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "still running after $key for: $*"
+    kill "$pid"
+  fi
+  wait "$pid"; rc=$?
+  [ "$rc" = "$status" ] || fail "exit status $rc, expected $status for: $*"
+}
+

@@ -1,0 +1,149 @@
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "checks/cop_dlg.h"
+#include "checks/ehr_dlg.h"
+#include "checks/pcl_dlg.h"
+#include "checks/wst_eer_dlg.h"
+#include "gui_test.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr char kAboutEntry[] = "关于 Zembrook(&A)...";
+
+// A right-click on the dialog's background, below its group boxes.
+bool RightClickBackground(QWidget* window) {
+    const QPoint at(4, window->height() - 4);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
+    QApplication::sendEvent(window, &event);
+    return event.isAccepted();
+}
+
+struct AboutSeen {
+    QString title;
+    QStringList texts;
+    bool hasIcon = false;
+    bool overTheDialog = false;
+};
+
+// Opens the About box from the context menu and closes it with `close`.
+AboutSeen OpenAbout(CWstEERDlg& dlg, const std::function<void(QWidget*)>& close) {
+    AboutSeen seen;
+    OnNextPopup([&](QWidget* popup) {
+        auto* menu = qobject_cast<QMenu*>(popup);
+        ASSERT_NE(menu, nullptr);
+        OnNextModal([&](QWidget* about) {
+            seen.title = about->windowTitle();
+            for (const QLabel* label : about->findChildren<QLabel*>()) {
+                if (label->pixmap().isNull())
+                    seen.texts << label->text();
+                else
+                    seen.hasIcon = true;
+            }
+            for (const QPushButton* button : about->findChildren<QPushButton*>())
+                seen.texts << button->text();
+            seen.overTheDialog = about->parentWidget() == dlg.GetSafeWidget();
+            close(about);
+        });
+        QTest::keyClick(menu, Qt::Key_A); // the entry's mnemonic
+    });
+    EXPECT_TRUE(RightClickBackground(dlg.GetSafeWidget()));
+    return seen;
+}
+
+TEST(AboutBox, OpensFromTheWaterSystemDialogsContextMenu) {
+    CWstEERDlg dlg;
+    RunModal(dlg, [&] {
+        TypeInto(dlg, IDC_WST_HEAD, "30");
+        TypeInto(dlg, IDC_WST_DELTA_T, "5");
+
+        QStringList entries;
+        OnNextPopup([&](QWidget* popup) {
+            for (const QAction* action : popup->actions())
+                entries << (action->isSeparator() ? QStringLiteral("----") : action->text());
+            popup->close();
+        });
+        RightClickBackground(dlg.GetSafeWidget());
+        EXPECT_EQ(entries, QStringList{Utf8(kAboutEntry)}) << "one entry, no separator";
+
+        const AboutSeen seen = OpenAbout(dlg, [](QWidget* about) { QTest::keyClick(about, Qt::Key_Escape); });
+        EXPECT_EQ(seen.title, Utf8("关于 Zembrook"));
+        EXPECT_TRUE(seen.texts.contains(Utf8("Zembrook 1.0 版")));
+        EXPECT_TRUE(seen.texts.contains(Utf8("确定")));
+        EXPECT_TRUE(seen.hasIcon);
+        EXPECT_TRUE(seen.overTheDialog) << "modal over the water-system dialog";
+
+        EXPECT_TRUE(dlg.GetSafeWidget()->isVisible());
+        EXPECT_EQ(Text(dlg, IDC_WST_HEAD), QStringLiteral("30"));
+        EXPECT_EQ(Text(dlg, IDC_WST_DELTA_T), QStringLiteral("5"));
+        Click(dlg, IDCANCEL);
+    });
+}
+
+TEST(AboutBox, ClosesWithOkEscAndItsCloseBox) {
+    const std::function<void(QWidget*)> ways[] = {
+        [](QWidget* about) { QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("1")), Qt::LeftButton); },
+        [](QWidget* about) { QTest::keyClick(about, Qt::Key_Return); },
+        [](QWidget* about) { QTest::keyClick(about, Qt::Key_Escape); },
+        [](QWidget* about) { about->close(); },
+    };
+    for (const auto& close : ways) {
+        CWstEERDlg dlg;
+        RunModal(dlg, [&] {
+            OpenAbout(dlg, close);
+            EXPECT_EQ(QApplication::activeModalWidget(), dlg.GetSafeWidget()) << "the About box closed";
+            Click(dlg, IDCANCEL);
+        });
+    }
+}
+
+TEST(AboutBox, TheMenuKeyOffersTheEntryToo) {
+    CWstEERDlg dlg;
+    RunModal(dlg, [&] {
+        QStringList entries;
+        OnNextPopup([&](QWidget* popup) {
+            for (const QAction* action : popup->actions())
+                entries << action->text();
+            popup->close();
+        });
+        QWidget* button = Control(dlg, IDOK);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(button, &event);
+        EXPECT_EQ(entries, QStringList{Utf8(kAboutEntry)});
+        Click(dlg, IDCANCEL);
+    });
+}
+
+template <class TDialog> void ExpectNoAboutEntryAndNoIcon() {
+    TDialog dlg;
+    RunModal(dlg, [&] {
+        QWidget* window = dlg.GetSafeWidget();
+        EXPECT_FALSE(RightClickBackground(window)) << "no context menu";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(window->windowIcon().isNull()) << "no icon of its own";
+        window->close();
+    });
+}
+
+TEST(AboutBox, OnlyTheWaterSystemDialogHasTheEntryAndTheIcon) {
+    ExpectNoAboutEntryAndNoIcon<CCopDlg>();
+    ExpectNoAboutEntryAndNoIcon<CEhrDlg>();
+    ExpectNoAboutEntryAndNoIcon<CPclDlg>();
+
+    CWstEERDlg dlg;
+    RunModal(dlg, [&] {
+        const QIcon icon = dlg.GetSafeWidget()->windowIcon();
+        EXPECT_FALSE(icon.isNull());
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+        dlg.GetSafeWidget()->close();
+    });
+}
+
+} // namespace
