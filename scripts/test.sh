@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: unit, GUI (offscreen) and end-to-end (virtual X display).
+# Sets up, builds and runs every test: unit, GUI (offscreen), end-to-end (virtual X display) and
+# packaging; then all of them again under AddressSanitizer and UndefinedBehaviorSanitizer; then
+# a minute of fuzzing the number reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +13,15 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
   "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
 
+echo "== Release build, every test"
 cmake --preset release -DZEMBROOK_WERROR=ON
 cmake --build --preset release
 ctest --preset release
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer, every test"
+cmake --preset asan -DZEMBROOK_WERROR=ON
+cmake --build --preset asan
+ctest --preset asan
+
+echo "== Fuzzing the number reader against its model"
+scripts/fuzz.sh "${ZEMBROOK_FUZZ_SECONDS:-60}"

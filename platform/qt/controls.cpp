@@ -46,8 +46,26 @@ void StaticText::paintEvent(QPaintEvent* event) {
                           isEnabled(), text(), QPalette::WindowText);
 }
 
+void KeepFirstLine(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        qsizetype lineBreak = 0;
+        while (lineBreak < text.size() && text[lineBreak] != u'\r' && text[lineBreak] != u'\n')
+            ++lineBreak;
+        if (lineBreak == text.size())
+            return;
+        const int cursor = edit->cursorPosition();
+        edit->setText(text.left(lineBreak));
+        edit->setCursorPosition(qMin<int>(cursor, int(lineBreak)));
+    });
+}
+
+EditControl::EditControl(QWidget* parent) : QLineEdit(parent) {
+    KeepFirstLine(this);
+}
+
 DropDownCombo::DropDownCombo(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
+    KeepFirstLine(lineEdit());
     setInsertPolicy(QComboBox::NoInsert); // Enter never adds the typed text to the list
     setCompleter(nullptr);                // no inline completion while typing
     // Typed text stays typed text, even when it spells an item: only picking selects one.

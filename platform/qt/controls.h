@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace platform {
 
@@ -18,6 +19,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// A single-line edit: like the system's, it keeps only the first line of what is pasted into it
+// (a spreadsheet cell arrives with its line end).
+class EditControl : public QLineEdit {
+public:
+    explicit EditControl(QWidget* parent);
+};
+
+// Cuts what the user put into a single-line field at its first line break.
+void KeepFirstLine(QLineEdit* edit);
 
 // A drop-down list with an editable field. Typing into the field leaves no item selected,
 // until the user picks one from the list again.

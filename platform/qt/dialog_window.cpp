@@ -125,7 +125,7 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
         return picture;
     }
     case ControlKind::Edit: {
-        auto* edit = new QLineEdit(this);
+        auto* edit = new EditControl(this);
         edit->setReadOnly((control.style & kReadOnly) != 0);
         return edit;
     }

@@ -7,6 +7,14 @@ name=$(basename "$program")
 name=${name%.*}
 source "$(dirname "$0")/x11_lib.sh"
 
+# The program writes no file: every run gets an empty home and an empty working folder, checked
+# at the end. (A font cache the system's font library writes is not the program's.)
+program=$(realpath "$program")
+export HOME=$XDG_RUNTIME_DIR/home
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+mkdir "$HOME" "$XDG_RUNTIME_DIR/cwd"
+cd "$XDG_RUNTIME_DIR/cwd"
+
 # Argument errors: a message box captioned with the program's name; answered, the process exits 2.
 expect_window "$name" Return 2
 expect_window "$name" Return 2 CopDlg EhrDlg
@@ -35,6 +43,9 @@ window_check=dialog_window
 expect_window "冷水机组制冷性能系数(COP)" Escape 0 CopDlg
 expect_window "风机单位风量耗功率限值" Escape 0 PclDlg
 expect_window "水泵耗电输热比(EHR)" Escape 0 EhrDlg
+
+written=$(cd "$HOME" && find . -mindepth 1 -not -path './.cache' -not -path './.cache/fontconfig*'; ls -A "$XDG_RUNTIME_DIR/cwd")
+[ -z "$written" ] || fail "the program wrote files: $written"
 
 [ "$failures" -eq 0 ] && echo "all end-to-end checks passed"
 exit "$failures"

@@ -3,7 +3,9 @@
 # The caller sets $program before calling expect_window.
 failures=0
 export XDG_RUNTIME_DIR=$(mktemp -d)
+chmod 700 "$XDG_RUNTIME_DIR"
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+output=$XDG_RUNTIME_DIR/output
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -21,7 +23,8 @@ window_check=
 # Starts the program, waits for the window titled $1, presses key $2 in it, checks exit status $3.
 expect_window() {
   local title=$1 key=$2 status=$3; shift 3
-  "${program:?}" "$@" &
+  # In normal use the program prints nothing.
+  "${program:?}" "$@" >"$output.out" 2>"$output.err" &
   local pid=$! id
   if ! id=$(wait_window "$title"); then
     fail "no window \"$title\" for: $*"
@@ -40,5 +43,9 @@ expect_window() {
   fi
   wait "$pid"; rc=$?
   [ "$rc" = "$status" ] || fail "exit status $rc, expected $status for: $*"
+  if [ -s "$output.out" ] || [ -s "$output.err" ]; then
+    fail "the program printed for: $*"
+    head -c 600 "$output.out" "$output.err"
+  fi
 }
 

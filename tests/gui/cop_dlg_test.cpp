@@ -16,12 +16,7 @@ QComboBox* TypeList(CCopDlg& dlg) {
 }
 
 void SelectType(CCopDlg& dlg, int index) {
-    QComboBox* list = TypeList(dlg);
-    list->setFocus();
-    // Pick the item as a user does, from the keyboard: first item, then down.
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
+    PickListItem(TypeList(dlg), index);
 }
 
 void Check(CCopDlg& dlg, const char* capacity, const char* value) {

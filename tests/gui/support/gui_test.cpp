@@ -1,6 +1,7 @@
 #include "gui_test.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -140,6 +141,17 @@ void TypeInto(CDialog& dlg, int id, const char* utf8) {
 
 void PressKey(QWidget* target, Qt::Key key) {
     QTest::keyClick(target, key);
+}
+
+void PickListItem(QComboBox* list, int index) {
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    if (!QTest::qWaitForWindowExposed(view->window())) {
+        ADD_FAILURE() << "the list did not open";
+        return;
+    }
+    const QPoint centre = view->visualRect(view->model()->index(index, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
 }
 
 void Click(CDialog& dlg, int id) {

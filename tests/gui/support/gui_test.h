@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QComboBox>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -50,6 +51,8 @@ template <class T> T* ControlAs(CDialog& dlg, int id) {
 void TypeInto(CDialog& dlg, int id, const QString& text);
 void TypeInto(CDialog& dlg, int id, const char* utf8);
 void PressKey(QWidget* target, Qt::Key key);
+// Opens the list and clicks the item, as a user picks one.
+void PickListItem(QComboBox* list, int index);
 void Click(CDialog& dlg, int id);
 QString Text(CDialog& dlg, int id);
 
