@@ -50,16 +50,22 @@ bool IsWaterCooled(int typeIndex) {
     return KnownIndex(typeIndex) && kTypes[typeIndex].waterCooled;
 }
 
-std::optional<double> MinimumCop(int typeIndex, double capacity) {
+std::optional<int> Band(int typeIndex, double capacity) {
     if (!KnownIndex(typeIndex))
         return std::nullopt;
-    const UnitType& type = kTypes[typeIndex];
-    if (type.waterCooled) {
+    if (kTypes[typeIndex].waterCooled) {
         if (capacity <= 0)
             return std::nullopt;
-        return type.minimum[WaterCooledBand(capacity)];
+        return WaterCooledBand(capacity);
     }
-    return type.minimum[AirCooledBand(capacity)];
+    return AirCooledBand(capacity);
+}
+
+std::optional<double> MinimumCop(int typeIndex, double capacity) {
+    const std::optional<int> band = Band(typeIndex, capacity);
+    if (!band)
+        return std::nullopt;
+    return kTypes[typeIndex].minimum[*band];
 }
 
 bool Complies(double cop, double minimum) {

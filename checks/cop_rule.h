@@ -13,6 +13,9 @@ std::span<const char* const> TypeTexts();
 // The minimum COP (W/W) for a type index and a rated cooling capacity (kW); nothing where the
 // table has no band: an unknown index, or a water-cooled type with a capacity of 0 or less.
 std::optional<double> MinimumCop(int typeIndex, double capacity);
+// The capacity band of that minimum: water-cooled 0 (< 528 kW), 1 (528 to 1163), 2 (> 1163);
+// air-cooled or evaporative 0 (<= 50 kW), 1 (> 50).
+std::optional<int> Band(int typeIndex, double capacity);
 bool IsWaterCooled(int typeIndex);
 
 // Non-compliant when COP - minimum <= -eps.

@@ -22,7 +22,14 @@ constexpr long long kExponentCap = 1'000'000'000;
 
 } // namespace
 
-double ReadNumber(std::string_view text) {
+namespace {
+
+struct Scan {
+    double value;
+    std::size_t end; // just past the number; 0 when there is none
+};
+
+Scan ScanLeadingNumber(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && IsCSpace(text[i]))
@@ -54,7 +61,7 @@ double ReadNumber(std::string_view text) {
             digits.push_back(c);
     }
     if (!anyDigit)
-        return 0.0;
+        return {0.0, 0};
 
     long long exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
@@ -71,26 +78,44 @@ double ReadNumber(std::string_view text) {
             }
             if (negativeExponent)
                 exponent = -exponent;
+            i = j;
         }
     }
 
     const double sign = negative ? -1.0 : 1.0;
     if (digits.empty())
-        return std::copysign(0.0, sign);
+        return {std::copysign(0.0, sign), i};
 
     const long long scale = exponent - fractionDigits;
     const long long magnitude = scale + static_cast<long long>(digits.size());
     if (magnitude > kOverflowMagnitude)
-        return sign * std::numeric_limits<double>::infinity();
+        return {sign * std::numeric_limits<double>::infinity(), i};
     if (magnitude < kUnderflowMagnitude)
-        return sign * 0.0;
+        return {sign * 0.0, i};
 
     const std::string canonical = digits + "e" + std::to_string(scale);
     double value = 0.0;
     const auto result = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
     if (result.ec == std::errc::result_out_of_range)
         value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    return sign * value;
+    return {sign * value, i};
+}
+
+} // namespace
+
+double ReadNumber(std::string_view text) {
+    return ScanLeadingNumber(text).value;
+}
+
+std::optional<double> ReadWholeNumber(std::string_view text) {
+    const Scan scan = ScanLeadingNumber(text);
+    if (scan.end == 0)
+        return std::nullopt;
+    for (std::size_t i = scan.end; i < text.size(); ++i) {
+        if (!IsCSpace(text[i]))
+            return std::nullopt;
+    }
+    return scan.value;
 }
 
 std::string FormatFixed6(double value) {

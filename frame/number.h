@@ -1,6 +1,7 @@
 // Reading and writing the numbers of the check dialogs. No toolkit, no locale.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@
 // does not fit; text without a leading number reads as 0. No hexadecimal, infinity or NaN forms.
 // Correctly rounded; a value too large gives +-infinity, one too small 0.
 double ReadNumber(std::string_view text);
+
+// The same rule, strictly: the text, white space around it aside, must be one number and nothing
+// else. Nothing for empty text, "12,5", "85%" or "abc".
+std::optional<double> ReadWholeNumber(std::string_view text);
 
 // The "%f" conversion of the C library in the C locale: fixed point, six decimals.
 std::string FormatFixed6(double value);

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins          # Qt 6 Widgets and its platform plugins (xcb, offscreen)
   fonts-arphic-uming                    # a Song/Ming face for the dialogs' Chinese
   libgtest-dev                          # unit and GUI tests
+  libcli11-dev                          # the batch checker's command line
   clang libclang-rt-14-dev              # the fuzzer (libFuzzer)
   xvfb xauth xdotool x11-utils libx11-dev  # end-to-end tests and the start-up benchmark
   desktop-file-utils                    # validating the menu entries

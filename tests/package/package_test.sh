@@ -14,6 +14,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 
 expected_files=(
   bin/zembrook
+  bin/zembrook-check
   lib/zembrook/libhesklor.so.1
   share/icons/hicolor/16x16/apps/org.zembrook.Zembrook.png
   share/icons/hicolor/32x32/apps/org.zembrook.Zembrook.png
