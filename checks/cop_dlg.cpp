@@ -27,11 +27,10 @@ void CCopDlg::OnInitCheck() {
 }
 
 bool CCopDlg::OnCommand(int id) {
-    if (id == IDC_COP_QUERY) {
-        OnQuery();
-        return true;
-    }
-    return CCheckDlg::OnCommand(id);
+    static constexpr CommandEntry<CCopDlg> kCommands[] = {
+        {IDC_COP_QUERY, &CCopDlg::OnQuery},
+    };
+    return DispatchCommand(*this, kCommands, id) || CCheckDlg::OnCommand(id);
 }
 
 void CCopDlg::OnQuery() {

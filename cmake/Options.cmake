@@ -8,8 +8,9 @@ target_compile_definitions(zembrook_options INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_KEYWORDS)
 
 if(MSVC)
-  # /fp:precise keeps each operation rounded to double in source order (no contraction).
-  target_compile_options(zembrook_options INTERFACE /utf-8 /permissive- /W4 /fp:precise /fp:contract-)
+  # /fp:precise rounds each operation to double in source order; from Visual Studio 2022 on it
+  # no longer contracts a * b + c into one operation (only /fp:contract does).
+  target_compile_options(zembrook_options INTERFACE /utf-8 /permissive- /W4 /fp:precise)
   if(ZEMBROOK_WERROR)
     target_compile_options(zembrook_options INTERFACE /WX)
   endif()

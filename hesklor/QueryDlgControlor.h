@@ -4,7 +4,11 @@
 #include "hesklor/hesklor_api.h"
 #include "platform/wnd.h"
 
-namespace hesklor { struct StandardTable; }
+#ifdef _MSC_VER
+// The private string member crosses no boundary: library and program share one compiler and runtime.
+#pragma warning(push)
+#pragma warning(disable : 4251)
+#endif
 
 class HESKLOR_API CQueryDlgControlor {
 public:
@@ -25,19 +29,6 @@ private:
     bool m_bChosen = false;
 };
 
-namespace hesklor {
-
-// While it lives, the viewer shows `table` under its title instead of the built-in table of that
-// title (or as an extra one). For callers that need cells the standard does not print.
-class HESKLOR_API CTableOverride {
-public:
-    explicit CTableOverride(const StandardTable& table);
-    ~CTableOverride();
-    CTableOverride(const CTableOverride&) = delete;
-    CTableOverride& operator=(const CTableOverride&) = delete;
-
-private:
-    const StandardTable* m_pTable;
-};
-
-} // namespace hesklor
+#ifdef _MSC_VER
+#pragma warning(pop)
+#endif

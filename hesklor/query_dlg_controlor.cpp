@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hesklor/table_override.h"
 #include "hesklor/table_viewer.h"
 #include "hesklor/tables/standard_table.h"
 

@@ -5,35 +5,19 @@
 #include <memory>
 #include <vector>
 
+#include "platform/native.h"
 #include "platform/wnd.h"
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#include <shellapi.h>
-#endif
 
 namespace {
 
 CWinApp* g_pApp = nullptr;
 
-// The command line as the user typed it. On Windows it is split by the system's rules from the
-// UTF-16 command line; a line that cannot be split has no elements at all.
+// The command line as the user typed it: the system's own where it has one (on Windows, split from
+// the UTF-16 command line; a line that cannot be split has no elements), else argv.
 std::vector<CString> UserArguments(int argc, char** argv) {
-    std::vector<CString> arguments;
-#ifdef Q_OS_WIN
-    (void)argc;
-    (void)argv;
-    int count = 0;
-    if (LPWSTR* split = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {
-        for (int i = 0; i < count; ++i)
-            arguments.push_back(QString::fromWCharArray(split[i]).toStdString());
-        ::LocalFree(split);
-    }
-#else
-    for (int i = 0; i < argc; ++i)
-        arguments.emplace_back(argv[i]);
-#endif
-    return arguments;
+    if (auto arguments = platform::native::CommandLine())
+        return *arguments;
+    return std::vector<CString>(argv, argv + argc);
 }
 
 } // namespace

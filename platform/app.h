@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/menu.h"
+#include "platform/icon.h"
 #include "platform/types.h"
 
 class CWnd;

@@ -1,16 +1,12 @@
 #include "platform/dialog.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <memory>
 
 #include "platform/app.h"
 #include "platform/qt/dialog_window.h"
+#include "platform/native.h"
 #include "platform/qt/icons.h"
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* pParentWnd)
     : m_template(dialogTemplate), m_pParentWnd(pParentWnd) {}
@@ -71,17 +67,14 @@ CWnd* CDialog::GetDlgItem(int nID) {
 CMenu* CDialog::GetSystemMenu(bool bRevert) {
     if (bRevert || !m_pWindow)
         return nullptr;
-#ifdef Q_OS_WIN
-    m_systemMenu.m_hMenu = ::GetSystemMenu(reinterpret_cast<HWND>(m_pWindow->winId()), FALSE);
-#endif
+    m_systemMenu.m_hMenu = platform::native::SystemMenu(m_pWindow->winId());
     return &m_systemMenu;
 }
 
-void CDialog::SetIcon(HICON hIcon, bool bBigIcon) {
-    (bBigIcon ? m_hBigIcon : m_hSmallIcon) = hIcon;
+void CDialog::SetIcon(HICON hIcon, bool) {
     if (!m_pWindow || !hIcon)
         return;
-    // The toolkit keeps one icon with all its sizes; both calls set the same resource.
+    // The toolkit keeps one icon with all its sizes, large and small alike.
     m_pWindow->setWindowIcon(platform::LoadIconResource(hIcon->id));
 }
 
@@ -137,12 +130,10 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
 }
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
-    CWnd* item = pDX->m_pDlgWnd->GetDlgItem(nIDC);
-    auto* box = item ? qobject_cast<QCheckBox*>(item->GetSafeWidget()) : nullptr;
-    if (!box)
-        return;
+    CButton box;
+    box.Attach(pDX->m_pDlgWnd->FindControl(nIDC));
     if (pDX->m_bSaveAndValidate)
-        value = box->isChecked() ? 1 : 0;
+        value = box.GetCheck();
     else
-        box->setChecked(value != 0);
+        box.SetCheck(value);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dialog_template.h"
+#include "platform/icon.h"
 #include "platform/menu.h"
 #include "platform/wnd.h"
 
@@ -76,6 +77,7 @@ protected:
 private:
     friend class platform::DialogWindow;
     friend void DDX_Control(CDataExchange*, int, CWnd&);
+    friend void DDX_Check(CDataExchange*, int, int&);
 
     QWidget* FindControl(int nID) const;
     void DetachAll();
@@ -86,6 +88,4 @@ private:
     std::vector<CWnd*> m_boundWrappers;
     std::map<int, std::unique_ptr<CWnd>> m_tempItems;
     CMenu m_systemMenu;
-    HICON m_hBigIcon = nullptr;
-    HICON m_hSmallIcon = nullptr;
 };

@@ -38,7 +38,8 @@ struct ControlTemplate {
 // Dialog style bits.
 enum DialogStyle : unsigned {
     kMinimizeBox = 0x1,
-    kVisible = 0x2,   // visible from creation
+    kVisible = 0x2,   // visible from creation (the modal loop shows every dialog once initialised,
+                      // so on the toolkit this changes nothing)
     kAppWindow = 0x4, // its own task-bar entry
 };
 

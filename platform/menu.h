@@ -1,4 +1,4 @@
-// The system menu of a dialog, and the icons it may show.
+// The system menu of a dialog.
 #pragma once
 
 #include <vector>
@@ -7,12 +7,6 @@
 
 constexpr unsigned MF_STRING = 0x0000;
 constexpr unsigned MF_SEPARATOR = 0x0800;
-
-// An icon resource; the handle names the resource ID, loaded by the platform layer.
-struct IconResource {
-    int id;
-};
-using HICON = const IconResource*;
 
 class CMenu {
 public:

@@ -114,8 +114,3 @@ int CComboBox::GetCurSel() const {
     auto* combo = ComboOf(*this);
     return combo ? combo->CurrentSelection() : CB_ERR;
 }
-
-int CComboBox::GetCount() const {
-    auto* combo = ComboOf(*this);
-    return combo ? combo->count() : CB_ERR;
-}

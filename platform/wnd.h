@@ -49,7 +49,6 @@ public:
     int SetCurSel(int nSelect);
     // -1 when no list item is selected, also after the user typed into the edit field.
     int GetCurSel() const;
-    int GetCount() const;
 };
 
 // The drawing context handed to the colour request: only the text colour matters here.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Renders each dialog to a PNG beside its template in res/dialogs/, and the table viewer into
-# hesklor/ (offscreen, no display needed).
+# Renders each dialog to a PNG beside its template in res/dialogs/, and the table viewer beside
+# the tables in hesklor/tables/ (offscreen, no display needed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

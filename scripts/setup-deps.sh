@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils libx11-dev  # end-to-end tests and the start-up benchmark
   desktop-file-utils                    # validating the menu entries
   binutils-mingw-w64-x86-64             # compiling the Windows resources in a test
+  g++-mingw-w64-x86-64-posix            # compiling the Windows-only source in a test
   locales                               # a decimal-comma locale for the number tests
 )
 

@@ -10,11 +10,8 @@
 #include "platform/dialog.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/dialog_font.h"
+#include "platform/native.h"
 #include "platform/qt/icons.h"
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace platform {
 
@@ -171,11 +168,12 @@ void DialogWindow::accept() {
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
-#ifdef Q_OS_WIN
-    QDialog::contextMenuEvent(event);
-#else
-    // The window manager owns the window menu here, so the dialog's own system-menu entries
-    // are offered as its context menu.
+    // Where the window manager owns the window menu, the dialog's own system-menu entries are
+    // offered as its context menu; where the system menu is the dialog's, they are there.
+    if (m_owner.m_systemMenu.m_hMenu) {
+        QDialog::contextMenuEvent(event);
+        return;
+    }
     QMenu menu(this);
     for (const CMenu::Item& item : m_owner.m_systemMenu.Items()) {
         if (item.separator) {
@@ -192,17 +190,14 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
     // The command runs once the menu has closed, as a system command does.
     if (const QAction* chosen = menu.exec(event->globalPos()))
         m_owner.OnSysCommand(chosen->data().toUInt());
-#endif
 }
 
-#ifdef Q_OS_WIN
 bool DialogWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    const MSG* msg = static_cast<const MSG*>(message);
-    if (msg->message == WM_SYSCOMMAND) {
-        const unsigned command = unsigned(msg->wParam) & 0xFFF0u;
+    // The system menu's own entries reach the dialog; every other command keeps its default.
+    if (const auto command = platform::native::SystemCommand(message)) {
         for (const CMenu::Item& item : m_owner.m_systemMenu.Items()) {
-            if (!item.separator && item.id == command) {
-                m_owner.OnSysCommand(unsigned(msg->wParam));
+            if (!item.separator && item.id == (*command & 0xFFF0u)) {
+                m_owner.OnSysCommand(*command);
                 *result = 0;
                 return true;
             }
@@ -210,6 +205,5 @@ bool DialogWindow::nativeEvent(const QByteArray& eventType, void* message, qintp
     }
     return QDialog::nativeEvent(eventType, message, result);
 }
-#endif
 
 } // namespace platform

@@ -28,9 +28,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
-#ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
-#endif
 
 private:
     QWidget* CreateControl(const ControlTemplate& control);

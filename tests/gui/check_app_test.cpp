@@ -9,8 +9,9 @@ namespace {
 
 struct ArgumentCase {
     std::vector<CString> arguments;
-    const char* message; // nullptr: the dialog opens
+    const char* message; // nullptr: the dialog titled `title` opens
     int exitStatus;
+    const char* title = nullptr;
 };
 
 TEST(CheckApp, AnswersEachArgumentVector) {
@@ -22,7 +23,10 @@ TEST(CheckApp, AnswersEachArgumentVector) {
         {{"zembrook", "EHRDLG"}, "程序参数错误！", 2},
         {{"zembrook", "EhrDlg "}, "程序参数错误！", 2},
         {{"zembrook", ""}, "程序参数错误！", 2},
-        {{"zembrook", "EhrDlg"}, nullptr, 0},
+        {{"zembrook", "WstEERDlg"}, nullptr, 0, "水系统输送能效比"},
+        {{"zembrook", "CopDlg"}, nullptr, 0, "冷水机组制冷性能系数(COP)"},
+        {{"zembrook", "PclDlg"}, nullptr, 0, "风机单位风量耗功率限值"},
+        {{"zembrook", "EhrDlg"}, nullptr, 0, "水泵耗电输热比(EHR)"},
     };
     for (const ArgumentCase& c : cases) {
         CCheckApp app;
@@ -46,7 +50,7 @@ TEST(CheckApp, AnswersEachArgumentVector) {
             EXPECT_EQ(log.captions[0], "Zembrook");
         } else {
             EXPECT_TRUE(log.texts.empty());
-            EXPECT_EQ(openedTitle, QString::fromUtf8("水泵耗电输热比(EHR)"));
+            EXPECT_EQ(openedTitle, QString::fromUtf8(c.title));
         }
         EXPECT_EQ(AfxGetMainWnd(), nullptr);
     }

@@ -6,6 +6,7 @@
 #include "checks/cop_dlg.h"
 #include "gui_test.h"
 #include "hesklor/QueryDlgControlor.h"
+#include "hesklor/table_override.h"
 #include "hesklor/tables/standard_table.h"
 #include "res/resource.h"
 

@@ -26,6 +26,7 @@
 #include "frame/tolerance.h"
 #include "gui_test.h"
 #include "hesklor/QueryDlgControlor.h"
+#include "hesklor/table_override.h"
 #include "hesklor/tables/standard_table.h"
 #include "res/resource.h"
 

@@ -7,6 +7,7 @@
 
 #include "gui_test.h"
 #include "hesklor/QueryDlgControlor.h"
+#include "hesklor/table_override.h"
 #include "hesklor/tables/standard_table.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "checks/wst_eer_dlg.h"
 #include "gui_test.h"
 #include "hesklor/QueryDlgControlor.h"
+#include "hesklor/table_override.h"
 #include "hesklor/tables/standard_table.h"
 #include "res/resource.h"
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "checks/cop_rule.h"
 #include "frame/tolerance.h"
@@ -45,10 +47,9 @@ TEST(CopVerdict, TextsCarryTheMinimumInFixedPoint) {
 
 TEST(CopTypes, ListTheFiveTypesInTableOrder) {
     const auto texts = cop::TypeTexts();
-    ASSERT_EQ(texts.size(), 5u);
-    EXPECT_STREQ(texts[0], "水冷-活塞式/涡旋式");
-    EXPECT_STREQ(texts[2], "水冷-离心式");
-    EXPECT_STREQ(texts[4], "风冷/蒸发冷却-螺杆式");
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.end()),
+              (std::vector<std::string>{"水冷-活塞式/涡旋式", "水冷-螺杆式", "水冷-离心式", "风冷/蒸发冷却-活塞式/涡旋式",
+                                        "风冷/蒸发冷却-螺杆式"}));
 }
 
 } // namespace

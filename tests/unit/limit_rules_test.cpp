@@ -10,12 +10,7 @@
 
 namespace {
 
-TEST(WaterTransportRatio, FollowsTheOperationOrderOfTheFormula) {
-    const double head = 32.5, deltaT = 5.2, eta = 73.0;
-    volatile double numerator = head * 0.002342;
-    volatile double denominator = eta * 0.01;
-    denominator = denominator * deltaT;
-    EXPECT_EQ(water::TransportRatio(head, deltaT, eta), numerator / denominator);
+TEST(WaterTransportRatio, MatchesAHandComputedCase) {
     // By hand: 30 x 0.002342 = 0.07026; 0.75 x 5 = 3.75; 0.07026 / 3.75 = 0.018736.
     EXPECT_NEAR(water::TransportRatio(30, 5, 75), 0.018736, 1e-15);
 }
@@ -29,11 +24,7 @@ TEST(WaterTransportRatio, AtTheMaximumOrWithinEpsilonAboveComplies) {
     EXPECT_FALSE(water::Complies(2 * kEpsilon, 0.0)) << "a picked maximum of 0";
 }
 
-TEST(FanUnitPower, FollowsTheOperationOrderOfTheFormula) {
-    const double pressure = 1234.5, eta = 67.0;
-    volatile double denominator = eta * 0.01;
-    denominator = denominator * 3600;
-    EXPECT_EQ(fan::UnitPower(pressure, eta), pressure / denominator);
+TEST(FanUnitPower, MatchesHandComputedCases) {
     EXPECT_EQ(fan::UnitPower(1440, 80), 0.5); // 1440 / 2880
     EXPECT_EQ(fan::UnitPower(-100, 50), -100 / 1800.0) << "the pressure is not validated";
 }

@@ -1,5 +1,6 @@
 // Renders every dialog, filled in with an example and checked, beside its template
-// (res/dialogs/<name>_<id>.png), and the table viewer with each table (hesklor/).
+// (res/dialogs/<name>_<id>.png), and the table viewer with each table beside the tables
+// (hesklor/tables/).
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -126,9 +127,9 @@ int main(int argc, char** argv) {
     failures += !RenderAsIs(about, dialogs + QStringLiteral("/about_100.png"));
 
     const char* const tables[][2] = {
-        {"表5.4.5 冷水(热泵)机组制冷性能系数", "hesklor/table_5_4_5.png"},
-        {"表5.3.26 风机的单位风量耗功率限值 [W/(m^3/h)]", "hesklor/table_5_3_26.png"},
-        {"表5.3.27 空气调节冷热水系统的最大输送能效比(ER)", "hesklor/table_5_3_27.png"},
+        {"表5.4.5 冷水(热泵)机组制冷性能系数", "hesklor/tables/table_5_4_5.png"},
+        {"表5.3.26 风机的单位风量耗功率限值 [W/(m^3/h)]", "hesklor/tables/table_5_3_26.png"},
+        {"表5.3.27 空气调节冷热水系统的最大输送能效比(ER)", "hesklor/tables/table_5_3_27.png"},
     };
     for (const auto& [title, file] : tables)
         failures += !RenderViewer(title, source.filePath(QString::fromUtf8(file)));
