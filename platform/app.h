@@ -1,6 +1,7 @@
 // The application object and the start-up that runs it.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/icon.h"
