@@ -20,10 +20,6 @@ constexpr long long kOverflowMagnitude = 400;
 constexpr long long kUnderflowMagnitude = -400;
 constexpr long long kExponentCap = 1'000'000'000;
 
-} // namespace
-
-namespace {
-
 struct Scan {
     double value;
     std::size_t end; // just past the number; 0 when there is none
