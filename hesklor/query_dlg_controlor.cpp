@@ -8,6 +8,7 @@
 #include "hesklor/table_override.h"
 #include "hesklor/table_viewer.h"
 #include "hesklor/tables/standard_table.h"
+#include "platform/qt/widget.h"
 
 namespace hesklor {
 
@@ -47,7 +48,8 @@ CQueryDlgControlor::~CQueryDlgControlor() = default;
 
 bool CQueryDlgControlor::CreateAndShowDlg(CWnd* pParent, CString standardName, CString tableTitle) {
     const hesklor::StandardTable* table = hesklor::FindTable(tableTitle);
-    QWidget* parent = pParent ? pParent->GetSafeWidget() : QApplication::activeModalWidget();
+    QWidget* parent =
+        pParent ? platform::qt::Widget(*pParent) : QApplication::activeModalWidget();
     hesklor::TableViewer viewer(parent, QString::fromUtf8(standardName), QString::fromUtf8(tableTitle), table);
     viewer.exec();
     m_bChosen = viewer.Chosen().has_value();

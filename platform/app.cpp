@@ -1,26 +1,14 @@
 #include "platform/app.h"
 
-#include <QApplication>
-#include <QFileInfo>
 #include <memory>
 #include <vector>
 
-#include "platform/native.h"
+#include "platform/toolkit.h"
 #include "platform/wnd.h"
 
 namespace {
-
 CWinApp* g_pApp = nullptr;
-
-// The command line as the user typed it: the system's own where it has one (on Windows, split from
-// the UTF-16 command line; a line that cannot be split has no elements), else argv.
-std::vector<CString> UserArguments(int argc, char** argv) {
-    if (auto arguments = platform::native::CommandLine())
-        return *arguments;
-    return std::vector<CString>(argv, argv + argc);
 }
-
-} // namespace
 
 CWinApp::CWinApp() {
     g_pApp = this;
@@ -52,15 +40,15 @@ CWnd* AfxGetMainWnd() {
 
 int AfxWinMain(int argc, char** argv) {
     // Counted before the toolkit removes the options it understands (-platform, -style, ...).
-    std::vector<CString> arguments = UserArguments(argc, argv);
-
-    QApplication toolkit(argc, argv);
-    CWinApp* app = AfxGetApp();
-    if (!app)
-        return kExitInitFailed;
-    app->SetArguments(std::move(arguments));
-    app->SetDisplayName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString());
-    return AfxRunInstance(*app);
+    std::vector<CString> arguments = platform::toolkit::CommandLine(argc, argv);
+    return platform::toolkit::RunApplication(argc, argv, [&] {
+        CWinApp* app = AfxGetApp();
+        if (!app)
+            return kExitInitFailed;
+        app->SetArguments(std::move(arguments));
+        app->SetDisplayName(platform::toolkit::ExecutableName());
+        return AfxRunInstance(*app);
+    });
 }
 
 int AfxRunInstance(CWinApp& app) {

@@ -1,12 +1,11 @@
 #include "platform/dialog.h"
 
-#include <QApplication>
 #include <memory>
 
 #include "platform/app.h"
-#include "platform/qt/dialog_window.h"
-#include "platform/native.h"
-#include "platform/qt/icons.h"
+#include "platform/toolkit.h"
+
+namespace toolkit = platform::toolkit;
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* pParentWnd)
     : m_template(dialogTemplate), m_pParentWnd(pParentWnd) {}
@@ -16,35 +15,27 @@ CDialog::~CDialog() = default;
 int CDialog::DoModal() {
     // With no parent given, a dialog is owned by the application's main window if that is
     // open, else by whatever modal window is active.
-    QWidget* parent = m_pParentWnd ? m_pParentWnd->GetSafeWidget() : nullptr;
-    if (!parent) {
+    platform::WindowHandle owner = m_pParentWnd ? m_pParentWnd->GetSafeHandle() : nullptr;
+    if (!owner) {
         CWnd* mainWnd = AfxGetMainWnd();
         if (mainWnd && mainWnd != this)
-            parent = mainWnd->GetSafeWidget();
+            owner = mainWnd->GetSafeHandle();
     }
-    if (!parent)
-        parent = QApplication::activeModalWidget();
+    if (!owner)
+        owner = toolkit::ActiveModalWindow();
 
     m_systemMenu = CMenu(); // built afresh by each initialisation
-    auto window = std::make_unique<platform::DialogWindow>(*this, m_template, parent);
-    m_pWindow = window.get();
-    Attach(window.get());
-
-    if (OnInitDialog()) {
-        if (QWidget* first = m_pWindow->FirstTabStop())
-            first->setFocus(Qt::OtherFocusReason);
-    }
-    const int result = window->exec();
+    // The window binds itself to this dialog when it is initialised (DialogEvents::InitDialog).
+    const int result = toolkit::RunModal(*this, m_template, owner);
 
     DetachAll();
     Detach();
-    m_pWindow = nullptr;
     return result;
 }
 
 void CDialog::EndDialog(int nResult) {
-    if (m_pWindow)
-        m_pWindow->done(nResult);
+    if (GetSafeHandle())
+        toolkit::EndDialog(GetSafeHandle(), nResult);
 }
 
 bool CDialog::UpdateData(bool bSaveAndValidate) {
@@ -54,7 +45,7 @@ bool CDialog::UpdateData(bool bSaveAndValidate) {
 }
 
 CWnd* CDialog::GetDlgItem(int nID) {
-    QWidget* control = FindControl(nID);
+    const platform::WindowHandle control = FindControl(nID);
     if (!control)
         return nullptr;
     auto& item = m_tempItems[nID];
@@ -65,17 +56,15 @@ CWnd* CDialog::GetDlgItem(int nID) {
 }
 
 CMenu* CDialog::GetSystemMenu(bool bRevert) {
-    if (bRevert || !m_pWindow)
+    if (bRevert || !GetSafeHandle())
         return nullptr;
-    m_systemMenu.m_hMenu = platform::native::SystemMenu(m_pWindow->winId());
-    return &m_systemMenu;
+    m_systemMenu.m_hMenu = toolkit::SystemMenu(GetSafeHandle());
+    return m_systemMenu.m_hMenu ? &m_systemMenu : nullptr;
 }
 
-void CDialog::SetIcon(HICON hIcon, bool) {
-    if (!m_pWindow || !hIcon)
-        return;
-    // The toolkit keeps one icon with all its sizes, large and small alike.
-    m_pWindow->setWindowIcon(platform::LoadIconResource(hIcon->id));
+void CDialog::SetIcon(HICON hIcon, bool bBigIcon) {
+    if (GetSafeHandle() && hIcon)
+        toolkit::SetIcon(GetSafeHandle(), hIcon->id, bBigIcon);
 }
 
 bool CDialog::OnInitDialog() {
@@ -110,8 +99,8 @@ void CDialog::OnCtlColor(CDC*, CWnd*) {}
 
 void CDialog::OnSysCommand(unsigned) {}
 
-QWidget* CDialog::FindControl(int nID) const {
-    return m_pWindow ? m_pWindow->Control(nID) : nullptr;
+platform::WindowHandle CDialog::FindControl(int nID) const {
+    return GetSafeHandle() ? toolkit::Control(GetSafeHandle(), nID) : nullptr;
 }
 
 void CDialog::DetachAll() {

@@ -12,7 +12,7 @@
 #include "platform/wnd.h"
 
 class CDialog;
-namespace platform { class DialogWindow; }
+namespace platform { struct DialogEvents; }
 
 class CDataExchange {
 public:
@@ -58,8 +58,8 @@ public:
     CWnd* GetDlgItem(int nID);
     const DialogTemplate& GetTemplate() const { return m_template; }
 
-    // Windows: the real system menu. Elsewhere the window manager owns that menu, so the
-    // entries added here make up the dialog's context menu instead.
+    // Windows: the real system menu. Where the window manager owns that menu (Qt), the entries
+    // added here make up the dialog's context menu instead.
     CMenu* GetSystemMenu(bool bRevert);
     void SetIcon(HICON hIcon, bool bBigIcon);
 
@@ -75,16 +75,15 @@ protected:
     virtual void OnSysCommand(unsigned nID);
 
 private:
-    friend class platform::DialogWindow;
+    friend struct platform::DialogEvents;
     friend void DDX_Control(CDataExchange*, int, CWnd&);
     friend void DDX_Check(CDataExchange*, int, int&);
 
-    QWidget* FindControl(int nID) const;
+    platform::WindowHandle FindControl(int nID) const;
     void DetachAll();
 
     const DialogTemplate& m_template;
     CWnd* m_pParentWnd;
-    platform::DialogWindow* m_pWindow = nullptr;
     std::vector<CWnd*> m_boundWrappers;
     std::map<int, std::unique_ptr<CWnd>> m_tempItems;
     CMenu m_systemMenu;

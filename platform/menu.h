@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/handles.h"
 #include "platform/types.h"
 
 constexpr unsigned MF_STRING = 0x0000;
@@ -19,7 +20,7 @@ public:
     bool AppendMenu(unsigned nFlags, unsigned nIDNewItem = 0, const char* lpszNewItem = nullptr);
     const std::vector<Item>& Items() const { return m_items; }
 
-    void* m_hMenu = nullptr; // the native system menu, where there is one
+    platform::MenuHandle m_hMenu = nullptr; // the toolkit's menu these entries go in
 
 private:
     std::vector<Item> m_items;

@@ -1,16 +1,12 @@
 #include "platform/message_box.h"
 
-#include <QApplication>
-#include <QMessageBox>
-
 #include "platform/app.h"
+#include "platform/toolkit.h"
 
 namespace {
 
 int ShowMessageBox(const CString& caption, const CString& text) {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(caption), QString::fromUtf8(text),
-                    QMessageBox::Ok, QApplication::activeModalWidget());
-    box.exec();
+    platform::toolkit::ShowMessageBox(caption, text);
     return IDOK;
 }
 

@@ -1,19 +1,18 @@
 // Window wrappers. A wrapper refers to a control of a live dialog; it does not own it.
 #pragma once
 
+#include "platform/handles.h"
 #include "platform/types.h"
-
-class QWidget;
 
 class CWnd {
 public:
     CWnd() = default;
-    explicit CWnd(QWidget* widget) : m_pWidget(widget) {}
+    explicit CWnd(platform::WindowHandle hWnd) : m_hWnd(hWnd) {}
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
     virtual ~CWnd() = default;
 
-    bool IsBound() const { return m_pWidget != nullptr; }
+    bool IsBound() const { return m_hWnd != nullptr; }
     int GetDlgCtrlID() const;
 
     void SetWindowText(const CString& text);
@@ -24,13 +23,14 @@ public:
     void RedrawWindow();
     void ShowWindow(int nCmdShow);
 
-    // The toolkit widget behind this window; for the platform layer and the table viewer.
-    QWidget* GetSafeWidget() const { return m_pWidget; }
-    void Attach(QWidget* widget) { m_pWidget = widget; }
-    void Detach() { m_pWidget = nullptr; }
+    // The toolkit's window behind this wrapper, opaque here: a backend's own header turns it
+    // into that toolkit's type (platform/qt/widget.h).
+    platform::WindowHandle GetSafeHandle() const { return m_hWnd; }
+    void Attach(platform::WindowHandle hWnd) { m_hWnd = hWnd; }
+    void Detach() { m_hWnd = nullptr; }
 
 private:
-    QWidget* m_pWidget = nullptr;
+    platform::WindowHandle m_hWnd = nullptr;
 };
 
 class CEdit : public CWnd {};

@@ -7,7 +7,7 @@
 
 #include "platform/qt/dialog_window.h"
 
-namespace platform {
+namespace platform::qt {
 
 namespace {
 constexpr char kControlIdProperty[] = "controlId";
@@ -79,4 +79,4 @@ void DropDownCombo::Select(int index) {
     m_typedSincePick = false;
 }
 
-} // namespace platform
+} // namespace platform::qt

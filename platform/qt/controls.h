@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace platform {
+namespace platform::qt {
 
 // Each control carries its ID, so wrappers and tests find it by number.
 void SetControlId(QWidget* widget, int id);
@@ -42,4 +42,4 @@ private:
     bool m_typedSincePick = false;
 };
 
-} // namespace platform
+} // namespace platform::qt

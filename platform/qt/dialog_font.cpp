@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 
-namespace platform {
+namespace platform::qt {
 
 namespace {
 
@@ -55,4 +55,4 @@ QRect DialogUnitsToPixels(const BaseUnits& units, int x, int y, int cx, int cy) 
             MulDiv(cy, units.cy, 8)};
 }
 
-} // namespace platform
+} // namespace platform::qt

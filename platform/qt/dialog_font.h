@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QRect>
 
-namespace platform {
+namespace platform::qt {
 
 // The template's face at its point size; where that face is missing, the first installed
 // Song/Ming face, so the Chinese reads in the same style.
@@ -20,4 +20,4 @@ BaseUnits DialogBaseUnits(const QFont& font);
 int MulDiv(int number, int numerator, int denominator);
 QRect DialogUnitsToPixels(const BaseUnits& units, int x, int y, int cx, int cy);
 
-} // namespace platform
+} // namespace platform::qt

@@ -4,16 +4,16 @@
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 
-#include "platform/dialog.h"
+#include "platform/dialog_events.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/dialog_font.h"
-#include "platform/native.h"
 #include "platform/qt/icons.h"
+#include "platform/qt/widget.h"
+#include "platform/types.h"
 
-namespace platform {
+namespace platform::qt {
 
 namespace {
 
@@ -104,12 +104,14 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
         auto* button = new QPushButton(text, this);
         button->setAutoDefault(true);
         button->setDefault(control.kind == ControlKind::DefPushButton);
-        connect(button, &QPushButton::clicked, this, [this, id = control.id] { m_owner.OnCommand(id); });
+        connect(button, &QPushButton::clicked, this,
+                [this, id = control.id] { DialogEvents::Command(m_owner, id); });
         return button;
     }
     case ControlKind::AutoCheckBox: {
         auto* box = new QCheckBox(text, this);
-        connect(box, &QCheckBox::clicked, this, [this, id = control.id] { m_owner.OnCommand(id); });
+        connect(box, &QCheckBox::clicked, this,
+                [this, id = control.id] { DialogEvents::Command(m_owner, id); });
         return box;
     }
     case ControlKind::GroupBox:
@@ -149,61 +151,29 @@ QWidget* DialogWindow::FirstTabStop() const {
 }
 
 std::optional<QColor> DialogWindow::TextColourFor(QWidget* control) {
-    CDC dc;
-    CWnd wnd(control);
-    m_owner.OnCtlColor(&dc, &wnd);
-    if (!dc.HasTextColor())
+    const auto colour = DialogEvents::TextColour(m_owner, HandleOf(control));
+    if (!colour)
         return std::nullopt;
-    const COLORREF colour = dc.GetTextColor();
-    return QColor(int(GetRValue(colour)), int(GetGValue(colour)), int(GetBValue(colour)));
+    return QColor(int(GetRValue(*colour)), int(GetGValue(*colour)), int(GetBValue(*colour)));
 }
 
 void DialogWindow::reject() {
     // Esc and the close box: the dialog decides (by default it ends the modal loop).
-    m_owner.OnCancel();
+    DialogEvents::Cancel(m_owner);
 }
 
 void DialogWindow::accept() {
-    m_owner.OnCommand(IDOK);
+    DialogEvents::Command(m_owner, IDOK);
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
-    // Where the window manager owns the window menu, the dialog's own system-menu entries are
-    // offered as its context menu; where the system menu is the dialog's, they are there.
-    if (m_owner.m_systemMenu.m_hMenu) {
-        QDialog::contextMenuEvent(event);
-        return;
-    }
-    QMenu menu(this);
-    for (const CMenu::Item& item : m_owner.m_systemMenu.Items()) {
-        if (item.separator) {
-            if (!menu.isEmpty())
-                menu.addSeparator();
-            continue;
-        }
-        menu.addAction(QString::fromUtf8(item.text))->setData(item.id);
-    }
-    if (menu.isEmpty()) {
+    if (!m_systemMenu.HasCommands()) {
         event->ignore();
         return;
     }
     // The command runs once the menu has closed, as a system command does.
-    if (const QAction* chosen = menu.exec(event->globalPos()))
-        m_owner.OnSysCommand(chosen->data().toUInt());
+    if (const auto command = m_systemMenu.Choose(this, event->globalPos()))
+        DialogEvents::SysCommand(m_owner, *command);
 }
 
-bool DialogWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    // The system menu's own entries reach the dialog; every other command keeps its default.
-    if (const auto command = platform::native::SystemCommand(message)) {
-        for (const CMenu::Item& item : m_owner.m_systemMenu.Items()) {
-            if (!item.separator && item.id == (*command & 0xFFF0u)) {
-                m_owner.OnSysCommand(*command);
-                *result = 0;
-                return true;
-            }
-        }
-    }
-    return QDialog::nativeEvent(eventType, message, result);
-}
-
-} // namespace platform
+} // namespace platform::qt

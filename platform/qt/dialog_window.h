@@ -1,4 +1,5 @@
-// The toolkit window of a CDialog: built from its template, routes input back to the dialog.
+// Qt backend: the window of a CDialog, built from its template; routes input back to the
+// dialog through DialogEvents.
 #pragma once
 
 #include <QColor>
@@ -7,10 +8,11 @@
 #include <vector>
 
 #include "platform/dialog_template.h"
+#include "platform/qt/system_menu.h"
 
 class CDialog;
 
-namespace platform {
+namespace platform::qt {
 
 class DialogWindow : public QDialog {
 public:
@@ -19,6 +21,7 @@ public:
     QWidget* Control(int id) const;
     // The first control that takes the keyboard focus, in template order.
     QWidget* FirstTabStop() const;
+    SystemMenu& Menu() { return m_systemMenu; }
 
     // The colour request of a static control: the dialog's answer, if it gives one.
     std::optional<QColor> TextColourFor(QWidget* control);
@@ -28,13 +31,13 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     QWidget* CreateControl(const ControlTemplate& control);
 
     CDialog& m_owner;
     std::vector<QWidget*> m_controls; // template order
+    SystemMenu m_systemMenu;
 };
 
-} // namespace platform
+} // namespace platform::qt

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-namespace platform {
+namespace platform::qt {
 
 QIcon LoadIconResource(int id) {
     QIcon icon;
@@ -13,4 +13,4 @@ QIcon LoadIconResource(int id) {
     return icon;
 }
 
-} // namespace platform
+} // namespace platform::qt

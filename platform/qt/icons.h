@@ -3,9 +3,9 @@
 
 #include <QIcon>
 
-namespace platform {
+namespace platform::qt {
 
 // Every image of icon `id` found under :/icons/ (e.g. :/icons/128-32.png); null if none.
 QIcon LoadIconResource(int id);
 
-} // namespace platform
+} // namespace platform::qt

@@ -48,12 +48,12 @@ AboutSeen OpenAbout(CWstEERDlg& dlg, const std::function<void(QWidget*)>& close)
             }
             for (const QPushButton* button : about->findChildren<QPushButton*>())
                 seen.texts << button->text();
-            seen.overTheDialog = about->parentWidget() == dlg.GetSafeWidget();
+            seen.overTheDialog = about->parentWidget() == Widget(dlg);
             close(about);
         });
         QTest::keyClick(menu, Qt::Key_A); // the entry's mnemonic
     });
-    EXPECT_TRUE(RightClickBackground(dlg.GetSafeWidget()));
+    EXPECT_TRUE(RightClickBackground(Widget(dlg)));
     return seen;
 }
 
@@ -69,7 +69,7 @@ TEST(AboutBox, OpensFromTheWaterSystemDialogsContextMenu) {
                 entries << (action->isSeparator() ? QStringLiteral("----") : action->text());
             popup->close();
         });
-        RightClickBackground(dlg.GetSafeWidget());
+        RightClickBackground(Widget(dlg));
         EXPECT_EQ(entries, QStringList{Utf8(kAboutEntry)}) << "one entry, no separator";
 
         const AboutSeen seen = OpenAbout(dlg, [](QWidget* about) { QTest::keyClick(about, Qt::Key_Escape); });
@@ -79,7 +79,7 @@ TEST(AboutBox, OpensFromTheWaterSystemDialogsContextMenu) {
         EXPECT_TRUE(seen.hasIcon);
         EXPECT_TRUE(seen.overTheDialog) << "modal over the water-system dialog";
 
-        EXPECT_TRUE(dlg.GetSafeWidget()->isVisible());
+        EXPECT_TRUE(Widget(dlg)->isVisible());
         EXPECT_EQ(Text(dlg, IDC_WST_HEAD), QStringLiteral("30"));
         EXPECT_EQ(Text(dlg, IDC_WST_DELTA_T), QStringLiteral("5"));
         Click(dlg, IDCANCEL);
@@ -97,7 +97,7 @@ TEST(AboutBox, ClosesWithOkEscAndItsCloseBox) {
         CWstEERDlg dlg;
         RunModal(dlg, [&] {
             OpenAbout(dlg, close);
-            EXPECT_EQ(QApplication::activeModalWidget(), dlg.GetSafeWidget()) << "the About box closed";
+            EXPECT_EQ(QApplication::activeModalWidget(), Widget(dlg)) << "the About box closed";
             Click(dlg, IDCANCEL);
         });
     }
@@ -123,7 +123,7 @@ TEST(AboutBox, TheMenuKeyOffersTheEntryToo) {
 template <class TDialog> void ExpectNoAboutEntryAndNoIcon() {
     TDialog dlg;
     RunModal(dlg, [&] {
-        QWidget* window = dlg.GetSafeWidget();
+        QWidget* window = Widget(dlg);
         EXPECT_FALSE(RightClickBackground(window)) << "no context menu";
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_TRUE(window->windowIcon().isNull()) << "no icon of its own";
@@ -138,11 +138,11 @@ TEST(AboutBox, OnlyTheWaterSystemDialogHasTheEntryAndTheIcon) {
 
     CWstEERDlg dlg;
     RunModal(dlg, [&] {
-        const QIcon icon = dlg.GetSafeWidget()->windowIcon();
+        const QIcon icon = Widget(dlg)->windowIcon();
         EXPECT_FALSE(icon.isNull());
         EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
         EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
-        dlg.GetSafeWidget()->close();
+        Widget(dlg)->close();
     });
 }
 

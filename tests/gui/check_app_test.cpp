@@ -39,7 +39,7 @@ TEST(CheckApp, AnswersEachArgumentVector) {
                 QWidget* modal = QApplication::activeModalWidget();
                 ASSERT_NE(modal, nullptr);
                 openedTitle = modal->windowTitle();
-                EXPECT_EQ(AfxGetMainWnd()->GetSafeWidget(), modal) << "the dialog is the main window";
+                EXPECT_EQ(Widget(*AfxGetMainWnd()), modal) << "the dialog is the main window";
                 modal->close();
             });
         }

@@ -29,7 +29,7 @@ void Check(CCopDlg& dlg, const char* capacity, const char* value) {
 TEST(CopDialog, OpensWithTheFiveTypesAndTheTemplateVerdict) {
     CCopDlg dlg;
     RunModal(dlg, [&] {
-        EXPECT_EQ(dlg.GetSafeWidget()->windowTitle(), Utf8("冷水机组制冷性能系数(COP)"));
+        EXPECT_EQ(Widget(dlg)->windowTitle(), Utf8("冷水机组制冷性能系数(COP)"));
         QComboBox* list = TypeList(dlg);
         ASSERT_EQ(list->count(), 5);
         EXPECT_EQ(list->itemText(0), Utf8("水冷-活塞式/涡旋式"));
@@ -39,7 +39,7 @@ TEST(CopDialog, OpensWithTheFiveTypesAndTheTemplateVerdict) {
         EXPECT_EQ(Text(dlg, IDC_COP_VERDICT), Utf8("性能系数限值为X，实际性能系数大于限值，符合！"));
         EXPECT_EQ(VerdictColour(Control(dlg, IDC_COP_VERDICT)), kBlack);
         EXPECT_EQ(QApplication::focusWidget(), Control(dlg, IDOK));
-        PressKey(dlg.GetSafeWidget(), Qt::Key_Escape);
+        PressKey(Widget(dlg), Qt::Key_Escape);
     });
 }
 

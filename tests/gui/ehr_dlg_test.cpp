@@ -27,7 +27,7 @@ void Type(CEhrDlg& dlg, const EhrInputs& in) {
 TEST(EhrDialog, ShowsTheTemplateVerdictInBlackBeforeTheFirstCheck) {
     CEhrDlg dlg;
     RunModal(dlg, [&] {
-        QWidget* window = dlg.GetSafeWidget();
+        QWidget* window = Widget(dlg);
         EXPECT_EQ(window->windowTitle(), Utf8("水泵耗电输热比(EHR)"));
         EXPECT_EQ(Text(dlg, IDC_EHR_VERDICT), Utf8("EHR1小于或等于EHR2,符合!"));
         EXPECT_EQ(VerdictColour(Control(dlg, IDC_EHR_VERDICT)), kBlack);
@@ -47,7 +47,7 @@ TEST(EhrDialog, EnterComputesBothRatiosAndAGreenVerdict) {
         EXPECT_EQ(Text(dlg, IDC_EHR_ALLOWED_LINE), Utf8("EHR2 = 0.0056(14 + α∑L) / △t = 0.010931"));
         EXPECT_EQ(Text(dlg, IDC_EHR_VERDICT), Utf8("EHR1小于或等于EHR2, 符合!"));
         EXPECT_EQ(VerdictColour(Control(dlg, IDC_EHR_VERDICT)), kDarkGreen);
-        EXPECT_TRUE(dlg.GetSafeWidget()->isVisible()) << "计算 never closes the dialog";
+        EXPECT_TRUE(Widget(dlg)->isVisible()) << "计算 never closes the dialog";
 
         // EHR2 = (14) x 0.0056 / 20 = 0.00392 with an empty length; EHR1 = 0.00625 is above it.
         TypeInto(dlg, IDC_EHR_DELTA_T, "20");
@@ -97,7 +97,7 @@ TEST(EhrDialog, RejectedOrInvalidInputChangesNothing) {
             EXPECT_EQ(Text(dlg, IDC_EHR_ALLOWED_LINE), allowed);
             EXPECT_EQ(Text(dlg, IDC_EHR_VERDICT), Utf8("EHR1小于或等于EHR2, 符合!"));
             EXPECT_EQ(VerdictColour(Control(dlg, IDC_EHR_VERDICT)), kDarkGreen);
-            PressKey(dlg.GetSafeWidget(), Qt::Key_Escape);
+            PressKey(Widget(dlg), Qt::Key_Escape);
         });
         ASSERT_EQ(log.texts.size(), 1u) << c.efficiency << " / " << c.deltaT;
         EXPECT_EQ(log.texts[0], c.message);
@@ -108,7 +108,7 @@ TEST(EhrDialog, EscAndTheCloseBoxEndTheDialog) {
     CEhrDlg first;
     EXPECT_EQ(RunModal(first, [&] { PressKey(Control(first, IDC_EHR_LENGTH), Qt::Key_Escape); }), IDCANCEL);
     CEhrDlg second;
-    EXPECT_EQ(RunModal(second, [&] { second.GetSafeWidget()->close(); }), IDCANCEL);
+    EXPECT_EQ(RunModal(second, [&] { Widget(second)->close(); }), IDCANCEL);
 }
 
 } // namespace

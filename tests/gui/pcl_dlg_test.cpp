@@ -25,7 +25,7 @@ void Check(CPclDlg& dlg, const char* pressure, const char* efficiency) {
 TEST(PclDialog, AllowanceFieldsMirrorTheirBoxes) {
     CPclDlg dlg;
     RunModal(dlg, [&] {
-        EXPECT_EQ(dlg.GetSafeWidget()->windowTitle(), Utf8("风机单位风量耗功率限值"));
+        EXPECT_EQ(Widget(dlg)->windowTitle(), Utf8("风机单位风量耗功率限值"));
         EXPECT_EQ(Text(dlg, IDC_PCL_PREHEAT_ALLOWANCE), QStringLiteral("0.0"));
         EXPECT_EQ(Text(dlg, IDC_PCL_WET_FILM_ALLOWANCE), QStringLiteral("0.0"));
         EXPECT_TRUE(ControlAs<QLineEdit>(dlg, IDC_PCL_PREHEAT_ALLOWANCE)->isReadOnly());
@@ -41,7 +41,7 @@ TEST(PclDialog, AllowanceFieldsMirrorTheirBoxes) {
         EXPECT_EQ(Text(dlg, IDC_PCL_PREHEAT_ALLOWANCE), QStringLiteral("0.0"));
         Click(dlg, IDC_PCL_WET_FILM);
         EXPECT_EQ(Text(dlg, IDC_PCL_WET_FILM_ALLOWANCE), QStringLiteral("0.0"));
-        PressKey(dlg.GetSafeWidget(), Qt::Key_Escape);
+        PressKey(Widget(dlg), Qt::Key_Escape);
     });
 }
 

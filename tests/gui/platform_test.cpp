@@ -12,7 +12,7 @@ namespace {
 TEST(DialogFrame, LaysOutTheTemplateInDialogUnitsOfASongFace) {
     CEhrDlg dlg;
     RunModal(dlg, [&] {
-        QWidget* window = dlg.GetSafeWidget();
+        QWidget* window = Widget(dlg);
         const QFontInfo face(window->font());
         EXPECT_EQ(face.family(), QStringLiteral("AR PL UMing CN")) << "宋体 is absent here";
         EXPECT_EQ(face.pointSize(), 9);
@@ -39,7 +39,7 @@ TEST(DialogFrame, TabOrderIsTemplateOrderOverTheTabStops) {
                 widget = widget->nextInFocusChain();
         }
         EXPECT_EQ(widget->objectName(), QString::number(IDOK)) << "the chain wraps round";
-        dlg.GetSafeWidget()->close();
+        Widget(dlg)->close();
     });
 }
 
@@ -55,7 +55,7 @@ TEST(DialogFrame, ScreenReadersHearEachFieldsCaption) {
         }
         QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(Control(dlg, IDC_EHR_VERDICT));
         EXPECT_EQ(verdict->text(QAccessible::Name), QString::fromUtf8("EHR1小于或等于EHR2,符合!"));
-        dlg.GetSafeWidget()->close();
+        Widget(dlg)->close();
     });
 }
 

@@ -30,12 +30,12 @@ TEST(WstEERDialog, AsksForAPickBeforeAnyCheck) {
     MessageLog log;
     CWstEERDlg dlg;
     RunModal(dlg, [&] {
-        EXPECT_EQ(dlg.GetSafeWidget()->windowTitle(), Utf8("水系统输送能效比"));
+        EXPECT_EQ(Widget(dlg)->windowTitle(), Utf8("水系统输送能效比"));
         Check(dlg, "30", "5", "75");
         EXPECT_EQ(Text(dlg, IDC_WST_RESULT), QString());
         EXPECT_EQ(Text(dlg, IDC_WST_VERDICT), Utf8(kCompliant)) << "the template text";
         EXPECT_EQ(VerdictColour(Control(dlg, IDC_WST_VERDICT)), kBlack);
-        PressKey(dlg.GetSafeWidget(), Qt::Key_Escape);
+        PressKey(Widget(dlg), Qt::Key_Escape);
     });
     EXPECT_EQ(log.texts, (std::vector<std::string>{"未选取最大能效比值，请点击查询按钮，双击单元格进行选择"}));
 }

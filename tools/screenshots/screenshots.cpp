@@ -22,9 +22,12 @@
 #include "checks/wst_eer_dlg.h"
 #include "hesklor/QueryDlgControlor.h"
 #include "hesklor/tables/standard_table.h"
+#include "platform/qt/widget.h"
 #include "res/resource.h"
 
 namespace {
+
+using platform::qt::Widget;
 
 struct Input {
     int id;
@@ -59,7 +62,7 @@ bool RenderDialog(CDialog& dlg, const std::vector<Input>& inputs, const QString&
                   std::optional<Pick> pick = std::nullopt) {
     bool saved = false;
     QTimer::singleShot(0, [&] {
-        QWidget* window = dlg.GetSafeWidget();
+        QWidget* window = Widget(dlg);
         if (pick)
             PickLimit(window, *pick);
         for (const Input& input : inputs)
@@ -75,7 +78,7 @@ bool RenderDialog(CDialog& dlg, const std::vector<Input>& inputs, const QString&
 bool RenderAsIs(CDialog& dlg, const QString& path) {
     bool saved = false;
     QTimer::singleShot(0, [&] {
-        saved = Save(dlg.GetSafeWidget(), path);
+        saved = Save(Widget(dlg), path);
         dlg.EndDialog(IDCANCEL);
     });
     dlg.DoModal();

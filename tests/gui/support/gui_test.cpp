@@ -53,11 +53,11 @@ void CloseAllModals() {
 int RunModal(CDialog& dlg, const std::function<void()>& script) {
     bool ran = false;
     QTimer::singleShot(0, [&] {
-        QWidget* window = dlg.GetSafeWidget();
+        QWidget* window = Widget(dlg);
         EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
         ran = true;
         script();
-        if (dlg.GetSafeWidget() && dlg.GetSafeWidget()->isVisible()) {
+        if (Widget(dlg) && Widget(dlg)->isVisible()) {
             ADD_FAILURE() << "the dialog is still open after the test script";
             dlg.EndDialog(IDCANCEL);
         }
@@ -107,7 +107,7 @@ void OnNextPopup(std::function<void(QWidget*)> script) {
 }
 
 QWidget* Control(CDialog& dlg, int id) {
-    QWidget* window = dlg.GetSafeWidget();
+    QWidget* window = Widget(dlg);
     return window ? window->findChild<QWidget*>(QString::number(id)) : nullptr;
 }
 

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/qt/widget.h"
+
+using platform::qt::Widget;
 
 // Readable failures.
 void PrintTo(const QString& text, std::ostream* os);

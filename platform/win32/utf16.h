@@ -1,0 +1,12 @@
+// Win32 backend: the program's UTF-8 texts and the system's UTF-16 ones, converted only here,
+// at the boundary.
+#pragma once
+
+#include <string>
+
+namespace platform::win32 {
+
+std::string ToUtf8(const wchar_t* text);
+std::wstring ToUtf16(const std::string& text);
+
+} // namespace platform::win32
