@@ -11,6 +11,7 @@
 #include "checks/pcl_dlg.h"
 #include "checks/wst_eer_dlg.h"
 #include "gui_test.h"
+#include "platform/dialog_events.h"
 #include "res/resource.h"
 
 namespace {
@@ -117,6 +118,30 @@ TEST(AboutBox, TheMenuKeyOffersTheEntryToo) {
         QApplication::sendEvent(button, &event);
         EXPECT_EQ(entries, QStringList{Utf8(kAboutEntry)});
         Click(dlg, IDCANCEL);
+    });
+}
+
+// What a backend with a real system menu delivers: every system command, the low four bits of
+// its ID the system's own.
+TEST(AboutBox, OnlyTheDialogsOwnSystemCommandsReachIt) {
+    using platform::DialogEvents;
+    CWstEERDlg dlg;
+    RunModal(dlg, [&] {
+        QString opened;
+        OnNextModal([&](QWidget* about) {
+            opened = about->windowTitle();
+            about->close();
+        });
+        EXPECT_TRUE(DialogEvents::SysCommand(dlg, IDM_ABOUTBOX | 0x3));
+        EXPECT_EQ(opened, Utf8("关于 Zembrook"));
+        EXPECT_FALSE(DialogEvents::SysCommand(dlg, 0xF020)) << "minimize keeps its default";
+        EXPECT_EQ(QApplication::activeModalWidget(), Widget(dlg));
+        Click(dlg, IDCANCEL);
+    });
+    CEhrDlg ehr;
+    RunModal(ehr, [&] {
+        EXPECT_FALSE(DialogEvents::SysCommand(ehr, IDM_ABOUTBOX)) << "no entry of its own";
+        Widget(ehr)->close();
     });
 }
 
