@@ -9,30 +9,32 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <optional>
-#include <random>
 
 #include "checks/cop_dlg.h"
 #include "checks/cop_rule.h"
 #include "checks/ehr_dlg.h"
-#include "checks/ehr_rule.h"
 #include "checks/fan_rule.h"
 #include "checks/pcl_dlg.h"
 #include "checks/water_rule.h"
 #include "checks/wst_eer_dlg.h"
-#include "frame/number.h"
-#include "frame/tolerance.h"
 #include "gui_test.h"
 #include "hesklor/QueryDlgControlor.h"
 #include "hesklor/table_override.h"
 #include "hesklor/tables/standard_table.h"
+#include "random_use_model.h"
 #include "res/resource.h"
 
 namespace {
 
 constexpr int kActions = 1500;
+
+using random_use::TextSource;
+
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 struct Verdict {
     QString text;
@@ -40,75 +42,17 @@ struct Verdict {
     std::map<int, QString> results; // result fields and lines that come with it
 };
 
-bool AllFinite(std::initializer_list<double> values) {
-    for (const double value : values) {
-        if (!std::isfinite(value))
-            return false;
-    }
-    return true;
+// The shared model's verdict in this toolkit's terms.
+std::optional<Verdict> InQt(const std::optional<random_use::Verdict>& expected) {
+    if (!expected)
+        return std::nullopt;
+    static const std::map<random_use::Colour, QColor> kColours = {
+        {random_use::Colour::Black, kBlack}, {random_use::Colour::DarkGreen, kDarkGreen}, {random_use::Colour::Red, kRed}};
+    Verdict verdict{Utf8(expected->text), kColours.at(expected->colour), {}};
+    for (const auto& [id, text] : expected->results)
+        verdict.results[id] = Utf8(text);
+    return verdict;
 }
-
-Verdict Judged(bool complies, const char* compliant, const char* nonCompliant, std::map<int, QString> results) {
-    return {Utf8(complies ? compliant : nonCompliant), complies ? kDarkGreen : kRed, std::move(results)};
-}
-
-// Everything a user might type or paste into a numeric field.
-class TextSource {
-public:
-    explicit TextSource(unsigned seed) : m_random(seed) {}
-
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
-    bool Chance(int percent) { return Below(100) < percent; }
-
-    // Printable text, as typed key by key: mostly numbers an engineer might enter, some of them
-    // extreme, some with a unit or a stray character after them; then junk, long text, nothing.
-    QString Typed() {
-        const int roll = Below(100);
-        if (roll < 5)
-            return {};
-        if (roll < 50)
-            return Plausible();
-        if (roll < 60)
-            return Pieces(150 + Below(450));
-        return Pieces(1 + Below(6));
-    }
-    // What a spreadsheet puts on the clipboard: a cell with its line end or tab, or more cells.
-    QString Pasted() {
-        static const char* const kEnds[] = {"", "\n", "\r\n", "\t", "\t3\t4\n"};
-        return Typed() + Utf8(kEnds[Below(std::size(kEnds))]);
-    }
-
-private:
-    QString Plausible() {
-        static const char* const kExtremes[] = {"0", "-0", "100", "1e999", "-1e999", "1e-400", "1e308", "-5", "0.0"};
-        static const char* const kTails[] = {"", "", "", "", " kW", "%", "水", ",5", "e", "d2", "　"};
-        QString number;
-        const int form = Below(4);
-        if (form == 0)
-            number = QString::number(Below(201));
-        else if (form == 1)
-            number = QString::number(Below(2000) / 10.0 + Below(1000) / 1000.0, 'f', 1 + Below(3));
-        else if (form == 2)
-            number = QString::number(1 + Below(9)) + Utf8(Chance(50) ? "e" : "d") + QString::number(Below(5) - 2);
-        else
-            number = Utf8(kExtremes[Below(std::size(kExtremes))]);
-        return number + Utf8(kTails[Below(std::size(kTails))]);
-    }
-
-    QString Pieces(int count) {
-        static const char* const kPieces[] = {
-            "0", "1", "2", "5", "7", "9", "12", "50", "80", "100", "528", "1163", "0.5", "-", "+", ".",
-            "e", "E", "d", "D", "e-", "e+", "3", " ", ",", "%", "1e308", "1e999", "1e-400", "-0", "inf",
-            "nan", "0x1A", "水", "冷", "风机", "０", "５", "．", "　", "ｅ", "abc", "１２", "€", "½",
-        };
-        QString text;
-        for (int i = 0; i < count; ++i)
-            text += Utf8(kPieces[Below(std::size(kPieces))]);
-        return text;
-    }
-
-    std::mt19937 m_random;
-};
 
 // One dialog's random session: the actions it offers and the rule that judges its fields.
 class Session {
@@ -143,7 +87,9 @@ protected:
     virtual void OtherAction() {}
     virtual void CheckMore() {}
 
-    double Number(int id) { return ReadNumber(Text(m_dlg, id).toStdString()); }
+    random_use::FieldText Fields() {
+        return [this](int id) { return Text(m_dlg, id).toStdString(); };
+    }
     TextSource& Source() { return m_source; }
     CDialog& Dialog() { return m_dlg; }
 
@@ -182,7 +128,7 @@ protected:
 
 private:
     void TypeSomewhere() {
-        TypeInto(m_inputs[m_source.Below(m_inputs.size())], m_source.Typed());
+        TypeInto(m_inputs[m_source.Below(m_inputs.size())], Utf8(m_source.Typed()));
     }
 
     void PasteSomewhere() {
@@ -191,15 +137,12 @@ private:
         auto* edit = qobject_cast<QLineEdit*>(control);
         if (auto* combo = qobject_cast<QComboBox*>(control))
             edit = combo->lineEdit();
-        const QString text = m_source.Pasted();
-        QApplication::clipboard()->setText(text);
+        const std::string text = m_source.Pasted();
+        QApplication::clipboard()->setText(Utf8(text));
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        // The field takes the first line; a tab stays in it.
-        QString expected = text.section(u'\n', 0, 0);
-        expected.remove(u'\r');
-        if (edit->text() != expected)
+        if (edit->text() != Utf8(random_use::PastedFieldText(text)))
             ADD_FAILURE() << "action " << m_action << ": pasting gave \"" << edit->text().toStdString() << "\"";
         OnTyped(id, edit->text());
     }
@@ -278,16 +221,7 @@ public:
 
 protected:
     std::optional<Verdict> Expected() override {
-        const double n = Number(IDC_EHR_SHAFT_POWER), q = Number(IDC_EHR_HEAT_LOAD), eta = Number(IDC_EHR_EFFICIENCY);
-        const double dt = Number(IDC_EHR_DELTA_T), length = Number(IDC_EHR_LENGTH);
-        if (!EfficiencyAccepted(eta))
-            return std::nullopt;
-        const double actual = ehr::ActualRatio(n, q, eta), allowed = ehr::AllowedRatio(dt, length);
-        if (!AllFinite({n, q, dt, length, actual, allowed}))
-            return std::nullopt;
-        return Judged(ehr::Complies(actual, allowed), ehr::kCompliantText, ehr::kNonCompliantText,
-                      {{IDC_EHR_ACTUAL_LINE, Utf8(ehr::kActualLinePrefix) + QString::fromStdString(FormatFixed6(actual))},
-                       {IDC_EHR_ALLOWED_LINE, Utf8(ehr::kAllowedLinePrefix) + QString::fromStdString(FormatFixed6(allowed))}});
+        return InQt(random_use::ExpectedEhr(Fields()));
     }
 };
 
@@ -298,22 +232,13 @@ public:
 
 protected:
     std::optional<Verdict> Expected() override {
-        const QString capacityText = Text(Dialog(), IDC_COP_CAPACITY), copText = Text(Dialog(), IDC_COP_VALUE);
-        const double capacity = capacityText.isEmpty() ? 0.0 : Number(IDC_COP_CAPACITY);
-        const double cop = copText.isEmpty() ? 0.0 : Number(IDC_COP_VALUE);
-        if (m_type < 0)
-            return Verdict{Utf8(cop::kUnknownTypeText), kRed, {}};
-        const std::optional<double> minimum = cop::MinimumCop(m_type, capacity);
-        if (!minimum || !AllFinite({capacity, cop}))
-            return std::nullopt;
-        const bool complies = cop::Complies(cop, *minimum);
-        return Verdict{QString::fromStdString(cop::VerdictText(complies, *minimum)), complies ? kDarkGreen : kRed, {}};
+        return InQt(random_use::ExpectedCop(m_type, Fields()));
     }
 
     void OtherAction() override {
         auto* list = ControlAs<QComboBox>(Dialog(), IDC_COP_TYPE);
         if (Source().Chance(40)) {
-            TypeInto(IDC_COP_TYPE, Source().Chance(50) ? Utf8(cop::TypeTexts()[Source().Below(5)]) : Source().Typed());
+            TypeInto(IDC_COP_TYPE, Utf8(Source().Chance(50) ? cop::TypeTexts()[Source().Below(5)] : Source().Typed()));
             m_type = -1;
             m_listText = list->currentText();
         } else if (Source().Chance(80)) {
@@ -344,21 +269,9 @@ public:
 
 protected:
     std::optional<Verdict> Expected() override {
-        if (!m_limitText)
-            return std::nullopt;
-        const double picked = ReadNumber(m_limitText->toStdString());
-        if (!(picked >= 0))
-            return std::nullopt;
-        const double pressure = Number(IDC_PCL_PRESSURE), eta = Number(IDC_PCL_EFFICIENCY);
-        const double limit = fan::EffectiveLimit(picked, m_preheat, Number(IDC_PCL_PREHEAT_ALLOWANCE), m_wetFilm,
-                                                 Number(IDC_PCL_WET_FILM_ALLOWANCE));
-        if (!EfficiencyAccepted(eta))
-            return std::nullopt;
-        const double ws = fan::UnitPower(pressure, eta);
-        if (!AllFinite({pressure, limit, ws}))
-            return std::nullopt;
-        return Judged(fan::Complies(ws, limit), fan::kCompliantText, fan::kNonCompliantText,
-                      {{IDC_PCL_RESULT, QString::fromStdString(FormatFixed6(ws))}});
+        const std::optional<std::string> picked =
+            m_limitText ? std::optional(m_limitText->toStdString()) : std::nullopt;
+        return InQt(random_use::ExpectedFan(picked, m_preheat, m_wetFilm, Fields()));
     }
 
     void OtherAction() override {
@@ -396,19 +309,9 @@ public:
 
 protected:
     std::optional<Verdict> Expected() override {
-        if (!m_limitText)
-            return std::nullopt;
-        const double maximum = ReadNumber(m_limitText->toStdString());
-        if (!(maximum >= 0))
-            return std::nullopt;
-        const double head = Number(IDC_WST_HEAD), dt = Number(IDC_WST_DELTA_T), eta = Number(IDC_WST_EFFICIENCY);
-        if (!EfficiencyAccepted(eta))
-            return std::nullopt;
-        const double ratio = water::TransportRatio(head, dt, eta);
-        if (!AllFinite({head, dt, maximum, ratio}))
-            return std::nullopt;
-        return Judged(water::Complies(ratio, maximum), water::kCompliantText, water::kNonCompliantText,
-                      {{IDC_WST_RESULT, QString::fromStdString(FormatFixed6(ratio))}});
+        const std::optional<std::string> picked =
+            m_limitText ? std::optional(m_limitText->toStdString()) : std::nullopt;
+        return InQt(random_use::ExpectedWater(picked, Fields()));
     }
 
     void OtherAction() override {
