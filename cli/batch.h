@@ -1,27 +1,28 @@
-// Checks every row of an equipment schedule and writes the compliance table.
+// Checks every unit of an equipment schedule and writes the compliance table, one row at a time.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/checks.h"
+#include "cli/table.h"
 
 namespace batch {
-
-enum class Format { Csv, JsonLines };
-
-struct Report {
-    std::string table;               // CSV, or one JSON object a line
-    std::vector<std::string> errors; // "FILE:LINE:COLUMN: reason", one a line, for standard error
-    int exitStatus = 0;              // 0 all comply, 1 some do not, 2 some row or the file is invalid
-};
 
 inline constexpr int kAllComply = 0;
 inline constexpr int kSomeDoNotComply = 1;
 inline constexpr int kInvalidInput = 2;
 
-// `fileName` names the file in the error lines.
-Report CheckSchedule(const Check& check, std::string_view fileName, std::string_view text, Format format);
+struct Summary {
+    int exitStatus = kAllComply; // 0 all comply, 1 some do not, 2 some row or the file is invalid
+    bool complete = false;       // the whole file was read and its table written
+};
+
+// Reads the schedule from `source` and writes the table to `sink`. Each problem is one line
+// ("FILE:LINE:COLUMN: reason") given to `report`, as are notes such as a schedule without units.
+// `fileName` names the file in those lines.
+Summary CheckSchedule(const Check& check, std::string_view fileName, table::Source& source,
+                      table::Sink& sink, const std::function<void(const std::string&)>& report);
 
 } // namespace batch

@@ -11,7 +11,6 @@
 #include "checks/water_rule.h"
 #include "frame/messages.h"
 #include "frame/number.h"
-#include "frame/tolerance.h"
 #include "hesklor/tables/standard_table.h"
 
 namespace batch {
@@ -34,16 +33,19 @@ Outcome Invalid(const Row& row) {
     return Invalid(*row.GetProblem());
 }
 
-Outcome Judged(bool complies, std::vector<std::string> values, std::string verdict, std::string source) {
-    return {complies ? Outcome::Status::Complies : Outcome::Status::NonCompliant, std::move(values),
-            std::move(verdict), std::move(source), {}};
+Outcome Judged(bool complies, std::vector<std::string> values, std::string verdict,
+               std::string source) {
+    return {complies ? Outcome::Status::Complies : Outcome::Status::NonCompliant,
+            std::move(values),
+            std::move(verdict),
+            std::move(source),
+            {}};
 }
 
 // The first of these values that is infinite or not a number: no verdict rests on it.
 const char* FirstNotFinite(std::initializer_list<std::pair<const char*, double>> values) {
     for (const auto& [column, value] : values) {
-        if (!std::isfinite(value))
-            return column;
+        if (!std::isfinite(value)) return column;
     }
     return nullptr;
 }
@@ -87,8 +89,7 @@ std::optional<PickedLimit> ReadLimit(Row& row, const char* tableTitle) {
         return std::nullopt;
     }
     const std::optional<double> value = row.Number("limit");
-    if (!value)
-        return std::nullopt;
+    if (!value) return std::nullopt;
     return PickedLimit{*value, kGivenSource, "limit"};
 }
 
@@ -100,52 +101,51 @@ Outcome EvaluateCop(Row& row) {
         if (typeText == std::to_string(i) || typeText == texts[static_cast<std::size_t>(i)])
             typeIndex = i;
     }
-    if (typeIndex < 0)
-        row.Reject(cop::kUnknownTypeText, "type");
-    const auto capacity = row.Number("capacity");
-    const auto value = row.Number("cop");
-    if (row.GetProblem())
-        return Invalid(row);
+    if (typeIndex < 0) row.Reject(cop::kUnknownTypeText, "type");
+    const auto capacity = row.Positive("capacity", cop::kNonPositiveCapacityMessage);
+    const auto value = row.Positive("cop", kNotPositive);
+    if (row.GetProblem()) return Invalid(row);
 
     const std::optional<double> minimum = cop::MinimumCop(typeIndex, *capacity);
-    if (!minimum)
-        return Invalid({cop::kNonPositiveCapacityMessage, "capacity"});
+    if (!minimum) return Invalid({cop::kNonPositiveCapacityMessage, "capacity"});
     if (const char* column = FirstNotFinite({{"capacity", *capacity}, {"cop", *value}}))
         return Invalid({kInvalidResultMessage, column});
 
     // The table cell of that type and band, as the viewer names it.
     static const char* const kTypeRows[] = {"水冷/活塞式/涡旋式", "水冷/螺杆式", "水冷/离心式",
-                                            "风冷或蒸发冷却/活塞式/涡旋式", "风冷或蒸发冷却/螺杆式"};
+                                            "风冷或蒸发冷却/活塞式/涡旋式",
+                                            "风冷或蒸发冷却/螺杆式"};
     static const char* const kBands[2][3] = {{"<528", "528~1163", ">1163"}, {"≤50", ">50", ""}};
     const int band = *cop::Band(typeIndex, *capacity);
-    const std::string cell =
-        std::string(kTypeRows[typeIndex]) + "/" + kBands[cop::IsWaterCooled(typeIndex) ? 0 : 1][band];
+    const std::string cell = std::string(kTypeRows[typeIndex]) + "/" +
+                             kBands[cop::IsWaterCooled(typeIndex) ? 0 : 1][band];
 
     const bool complies = cop::Complies(*value, *minimum);
-    return Judged(complies, {Fixed(*minimum), Fixed(*value - *minimum)}, cop::VerdictText(complies, *minimum),
-                  "表5.4.5 " + cell);
+    return Judged(complies, {Fixed(*minimum), Fixed(*value - *minimum)},
+                  cop::VerdictText(complies, *minimum), "表5.4.5 " + cell);
 }
 
 Outcome EvaluateEhr(Row& row) {
-    const auto shaftPower = row.Number("shaft_power");
-    const auto heatLoad = row.Number("heat_load");
-    const auto efficiency = row.Number("efficiency");
-    const auto deltaT = row.Number("delta_t");
-    const auto length = row.Number("length");
-    if (row.GetProblem())
-        return Invalid(row);
-    if (!EfficiencyAccepted(*efficiency))
-        return Invalid({ehr::kEfficiencyMessage, "efficiency"});
+    const auto shaftPower = row.Positive("shaft_power", kNotPositive);
+    const auto heatLoad = row.Positive("heat_load", kNotPositive);
+    const auto efficiency = row.Percentage("efficiency", ehr::kEfficiencyMessage);
+    const auto deltaT = row.Positive("delta_t", kNotPositive);
+    const auto length = row.NotNegative("length");
+    if (row.GetProblem()) return Invalid(row);
 
     const double actual = ehr::ActualRatio(*shaftPower, *heatLoad, *efficiency);
     const double allowed = ehr::AllowedRatio(*deltaT, *length);
-    if (const char* column = FirstNotFinite({{"shaft_power", *shaftPower}, {"heat_load", *heatLoad},
-                                             {"delta_t", *deltaT}, {"length", *length}, {"ehr1", actual},
+    if (const char* column = FirstNotFinite({{"shaft_power", *shaftPower},
+                                             {"heat_load", *heatLoad},
+                                             {"delta_t", *deltaT},
+                                             {"length", *length},
+                                             {"ehr1", actual},
                                              {"ehr2", allowed}}))
         return Invalid({kInvalidResultMessage, column});
 
     std::array<char, 32> alpha{};
-    const auto end = std::to_chars(alpha.data(), alpha.data() + alpha.size(), ehr::Alpha(*length)).ptr;
+    const auto end =
+        std::to_chars(alpha.data(), alpha.data() + alpha.size(), ehr::Alpha(*length)).ptr;
     const bool complies = ehr::Complies(actual, allowed);
     return Judged(complies, {Fixed(actual), Fixed(allowed), Fixed(allowed - actual)},
                   complies ? ehr::kCompliantText : ehr::kNonCompliantText,
@@ -153,51 +153,44 @@ Outcome EvaluateEhr(Row& row) {
 }
 
 Outcome EvaluateFan(Row& row) {
-    const auto pressure = row.Number("pressure");
-    const auto efficiency = row.Number("efficiency");
+    const auto pressure = row.Positive("pressure", kNotPositive);
+    const auto efficiency = row.Percentage("efficiency", fan::kEfficiencyMessage);
     const auto picked = ReadLimit(row, fan::kTableTitle);
     const auto preheatCoil = row.Flag("preheat_coil");
     const auto wetFilm = row.Flag("wet_film");
-    if (row.GetProblem())
-        return Invalid(row);
-    if (picked->value < 0)
-        return Invalid({kNegativeLimit, picked->column});
+    if (row.GetProblem()) return Invalid(row);
+    if (picked->value < 0) return Invalid({kNegativeLimit, picked->column});
 
     // The same allowances the dialog's fields show.
-    const double limit = fan::EffectiveLimit(picked->value, *preheatCoil, ReadNumber(fan::kPreheatCoilAllowance),
-                                             *wetFilm, ReadNumber(fan::kWetFilmAllowance));
-    if (!EfficiencyAccepted(*efficiency))
-        return Invalid({fan::kEfficiencyMessage, "efficiency"});
+    const double limit =
+        fan::EffectiveLimit(picked->value, *preheatCoil, ReadNumber(fan::kPreheatCoilAllowance),
+                            *wetFilm, ReadNumber(fan::kWetFilmAllowance));
     const double unitPower = fan::UnitPower(*pressure, *efficiency);
     if (const char* column = FirstNotFinite(
             {{"pressure", *pressure}, {picked->column.c_str(), limit}, {"ws", unitPower}}))
         return Invalid({kInvalidResultMessage, column});
 
     std::string source = picked->source;
-    if (*preheatCoil)
-        source += std::string(" + ") + fan::kPreheatCoilAllowance;
-    if (*wetFilm)
-        source += std::string(" + ") + fan::kWetFilmAllowance;
+    if (*preheatCoil) source += std::string(" + ") + fan::kPreheatCoilAllowance;
+    if (*wetFilm) source += std::string(" + ") + fan::kWetFilmAllowance;
     const bool complies = fan::Complies(unitPower, limit);
     return Judged(complies, {Fixed(unitPower), Fixed(limit), Fixed(limit - unitPower)},
                   complies ? fan::kCompliantText : fan::kNonCompliantText, source);
 }
 
 Outcome EvaluateWater(Row& row) {
-    const auto head = row.Number("head");
-    const auto deltaT = row.Number("delta_t");
-    const auto efficiency = row.Number("efficiency");
+    const auto head = row.Positive("head", kNotPositive);
+    const auto deltaT = row.Positive("delta_t", kNotPositive);
+    const auto efficiency = row.Percentage("efficiency", water::kEfficiencyMessage);
     const auto picked = ReadLimit(row, water::kTableTitle);
-    if (row.GetProblem())
-        return Invalid(row);
-    if (picked->value < 0)
-        return Invalid({kNegativeLimit, picked->column});
-    if (!EfficiencyAccepted(*efficiency))
-        return Invalid({water::kEfficiencyMessage, "efficiency"});
+    if (row.GetProblem()) return Invalid(row);
+    if (picked->value < 0) return Invalid({kNegativeLimit, picked->column});
 
     const double ratio = water::TransportRatio(*head, *deltaT, *efficiency);
-    if (const char* column = FirstNotFinite(
-            {{"head", *head}, {"delta_t", *deltaT}, {picked->column.c_str(), picked->value}, {"er", ratio}}))
+    if (const char* column = FirstNotFinite({{"head", *head},
+                                             {"delta_t", *deltaT},
+                                             {picked->column.c_str(), picked->value},
+                                             {"er", ratio}}))
         return Invalid({kInvalidResultMessage, column});
 
     const bool complies = water::Complies(ratio, picked->value);
@@ -206,37 +199,50 @@ Outcome EvaluateWater(Row& row) {
 }
 
 const Check kChecks[] = {
-    {"cop", "冷水机组制冷性能系数(COP)", "第5.4.5条，表5.4.5",
+    {"cop",
+     "冷水机组制冷性能系数(COP)",
+     "第5.4.5条，表5.4.5",
      "type       机组类型：0–4，或对话框列表中的类型文字（如 水冷-螺杆式）\n"
-     "capacity   额定制冷量 (kW)\n"
-     "cop        性能系数 (W/W)",
+     "capacity   额定制冷量 (kW)，大于0\n"
+     "cop        性能系数 (W/W)，大于0",
      {{"type"}, {"capacity"}, {"cop"}},
+     {"name"},
      {"cop_min", "margin"},
      &EvaluateCop},
-    {"ehr", "水泵耗电输热比(EHR)", "第5.2.8条",
-     "shaft_power  水泵在设计工况点的轴功率 N (kW)\n"
-     "heat_load    建筑供热负荷 Q (kW)\n"
+    {"ehr",
+     "水泵耗电输热比(EHR)",
+     "第5.2.8条",
+     "shaft_power  水泵在设计工况点的轴功率 N (kW)，大于0\n"
+     "heat_load    建筑供热负荷 Q (kW)，大于0\n"
      "efficiency   电机和传动效率 η (%, 0–100)\n"
-     "delta_t      设计供回水温差 Δt (℃)\n"
-     "length       室外主干线总长度 ΣL (m)",
+     "delta_t      设计供回水温差 Δt (℃)，大于0\n"
+     "length       室外主干线总长度 ΣL (m)，不小于0",
      {{"shaft_power"}, {"heat_load"}, {"efficiency"}, {"delta_t"}, {"length"}},
+     {"name"},
      {"ehr1", "ehr2", "margin"},
      &EvaluateEhr},
-    {"fan", "风机单位风量耗功率限值", "第5.3.26条，表5.3.26",
-     "pressure      风机全压值 (Pa)\n"
+    {"fan",
+     "风机单位风量耗功率限值",
+     "第5.3.26条，表5.3.26",
+     "pressure      风机全压值 (Pa)，大于0\n"
      "efficiency    总效率 (%, 0–100)\n"
-     "limit | cell  单位风量耗功率限值 [W/(m^3/h)]，或表5.3.26的单元格，如 两管制定风量系统/办公建筑/粗效过滤\n"
+     "limit | cell  单位风量耗功率限值 [W/(m^3/h)]，或表5.3.26的单元格，如 "
+     "两管制定风量系统/办公建筑/粗效过滤\n"
      "preheat_coil  可选，1：严寒地区增设预热盘管，限值加 0.035\n"
      "wet_film      可选，1：使用湿膜加湿，限值加 0.053",
      {{"pressure"}, {"efficiency"}, {"limit", "cell"}},
+     {"name", "preheat_coil", "wet_film"},
      {"ws", "ws_limit", "margin"},
      &EvaluateFan},
-    {"water", "水系统输送能效比", "第5.3.27条，表5.3.27",
-     "head          水泵设计扬程 H (m)\n"
-     "delta_t       供回水温差 Δt (℃)\n"
+    {"water",
+     "水系统输送能效比",
+     "第5.3.27条，表5.3.27",
+     "head          水泵设计扬程 H (m)，大于0\n"
+     "delta_t       供回水温差 Δt (℃)，大于0\n"
      "efficiency    水泵设计点效率 η (%, 0–100)\n"
      "limit | cell  最大输送能效比，或表5.3.27的单元格，如 空调冷水管道、两管制热水管道/严寒地区",
      {{"head"}, {"delta_t"}, {"efficiency"}, {"limit", "cell"}},
+     {"name"},
      {"er", "er_max", "margin"},
      &EvaluateWater},
 };
@@ -249,8 +255,7 @@ std::span<const Check> Checks() {
 
 const Check* FindCheck(std::string_view keyword) {
     for (const Check& check : kChecks) {
-        if (keyword == check.keyword)
-            return &check;
+        if (keyword == check.keyword) return &check;
     }
     return nullptr;
 }

@@ -22,16 +22,20 @@ struct Outcome {
 
 struct Check {
     const char* keyword;
-    const char* title;  // the dialog's title
-    const char* clause; // of GB 50189-2005
-    const char* help;   // the columns, for --help
+    const char* title;                                     // the dialog's title
+    const char* clause;                                    // of GB 50189-2005
+    const char* help;                                      // the columns, for --help
     std::vector<std::vector<std::string>> requiredColumns; // each entry: one of these
-    std::vector<std::string> resultColumns;
+    std::vector<std::string> optionalColumns;              // read where the file has them
+    std::vector<std::string> resultColumns;                // the computed values
     Outcome (*evaluate)(Row& row);
 };
 
 std::span<const Check> Checks();
 const Check* FindCheck(std::string_view keyword);
+
+// After the result columns of every check.
+inline constexpr const char* kOutcomeColumns[] = {"verdict", "source", "reason", "column"};
 
 inline constexpr char kInvalidVerdict[] = "输入无效";
 inline constexpr char kGivenSource[] = "given";

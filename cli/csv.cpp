@@ -6,25 +6,26 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 }
 
-Document Parse(std::string_view text) {
-    Document document;
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        text.remove_prefix(kByteOrderMark.size());
+Reader::Reader(std::string_view text) : m_text(text) {
+    if (m_text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        m_text.remove_prefix(kByteOrderMark.size());
+}
 
-    int line = 1;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        Record record{line, {}};
+std::optional<table::Record> Reader::Next() {
+    const std::string_view text = m_text;
+    std::size_t& i = m_at;
+    while (!m_error && i < text.size()) {
+        table::Record record{m_line, {}};
         std::string field;
         bool recordEnded = false;
         while (!recordEnded) {
             if (i < text.size() && text[i] == '"') {
-                const int quoteLine = line;
+                const int quoteLine = m_line;
                 ++i;
                 for (;;) {
                     if (i >= text.size()) {
-                        document.error = ParseError{quoteLine, "引号没有闭合"};
-                        return document;
+                        m_error = table::ReadError{quoteLine, "引号没有闭合"};
+                        return std::nullopt;
                     }
                     const char c = text[i++];
                     if (c == '"') {
@@ -35,8 +36,7 @@ Document Parse(std::string_view text) {
                         }
                         break;
                     }
-                    if (c == '\n')
-                        ++line;
+                    if (c == '\n') ++m_line;
                     field += c;
                 }
             }
@@ -49,25 +49,21 @@ Document Parse(std::string_view text) {
                 ++i;
                 continue;
             }
-            if (i < text.size() && text[i] == '\r')
-                ++i;
-            if (i < text.size() && text[i] == '\n')
-                ++i;
-            ++line;
+            if (i < text.size() && text[i] == '\r') ++i;
+            if (i < text.size() && text[i] == '\n') ++i;
+            ++m_line;
             recordEnded = true;
         }
         // Blank lines carry nothing.
-        if (!(record.fields.size() == 1 && record.fields[0].empty()))
-            document.records.push_back(std::move(record));
+        if (!(record.fields.size() == 1 && record.fields[0].empty())) return record;
     }
-    return document;
+    return std::nullopt;
 }
 
 std::string FormatRecord(const std::vector<std::string>& fields) {
     std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            out += ',';
+        if (i > 0) out += ',';
         const std::string& field = fields[i];
         if (field.find_first_of(",\"\r\n") == std::string::npos) {
             out += field;
@@ -75,8 +71,7 @@ std::string FormatRecord(const std::vector<std::string>& fields) {
         }
         out += '"';
         for (const char c : field) {
-            if (c == '"')
-                out += '"';
+            if (c == '"') out += '"';
             out += c;
         }
         out += '"';

@@ -2,29 +2,27 @@
 // fields quoted with "..." (a doubled quote inside), line breaks inside quoted fields.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/table.h"
+
 namespace csv {
 
-struct Record {
-    int line; // where the record starts, from 1
-    std::vector<std::string> fields;
-};
+// The records of a CSV text, one at a time; empty lines carry none.
+class Reader : public table::Source {
+public:
+    explicit Reader(std::string_view text);
+    std::optional<table::Record> Next() override;
+    const std::optional<table::ReadError>& Error() const override { return m_error; }
 
-struct ParseError {
-    int line;
-    std::string message;
+private:
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    int m_line = 1;
+    std::optional<table::ReadError> m_error;
 };
-
-struct Document {
-    std::vector<Record> records;
-    std::optional<ParseError> error;
-};
-
-Document Parse(std::string_view text);
 
 // One record as a line of CSV, quoting the fields that need it; ends with "\n".
 std::string FormatRecord(const std::vector<std::string>& fields);

@@ -1,12 +1,13 @@
 // One row of the equipment schedule, read strictly: a person is not watching each row, so a cell
-// that is not a number is a problem, not a zero.
+// that is not a number is a problem, not a zero, and so is a design value that cannot be.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "cli/csv.h"
+#include "cli/table.h"
 
 namespace batch {
 
@@ -15,15 +16,24 @@ struct Problem {
     std::string column;
 };
 
+// `text` without the white space around it.
+std::string_view Trimmed(std::string_view text);
+
 class Row {
 public:
-    Row(const std::map<std::string, std::size_t>& columns, const csv::Record& record);
+    // `columns`: the field index of each of the check's columns the file has.
+    Row(const std::map<std::string, std::size_t>& columns, const table::Record& record);
 
     bool Has(const std::string& column) const { return m_columns.count(column) != 0; }
-    // The cell's text; "" for a column the file does not have.
+    // The cell's text, trimmed; "" for a column the file or the row does not have.
     std::string Text(const std::string& column) const;
     // The cell as a number; nothing (and the row's problem noted) when it is empty or not a number.
     std::optional<double> Number(const std::string& column);
+    // A number that must be above 0 (`reason` when it is not), or at least 0.
+    std::optional<double> Positive(const std::string& column, const char* reason);
+    std::optional<double> NotNegative(const std::string& column);
+    // An efficiency in percent, in the range the dialogs accept (`message` when it is not).
+    std::optional<double> Percentage(const std::string& column, const char* message);
     // A 0/1 cell of an optional column; empty or absent is 0.
     std::optional<bool> Flag(const std::string& column);
 
@@ -33,12 +43,14 @@ public:
 
 private:
     const std::map<std::string, std::size_t>& m_columns;
-    const csv::Record& m_record;
+    const table::Record& m_record;
     std::optional<Problem> m_problem;
 };
 
 inline constexpr char kEmptyCell[] = "请输入数值";
 inline constexpr char kNotANumber[] = "不是数值";
 inline constexpr char kNotAFlag[] = "只能填 0 或 1";
+inline constexpr char kNotPositive[] = "必须大于0";
+inline constexpr char kNegative[] = "不能为负数";
 
 } // namespace batch

@@ -10,6 +10,7 @@
 #include "cli/csv.h"
 #include "frame/number.h"
 #include "hesklor/tables/standard_table.h"
+#include "tests/cli/check_text.h"
 
 namespace {
 
@@ -26,10 +27,8 @@ std::string Lines(const std::vector<std::string>& lines) {
     return text;
 }
 
-batch::Report Check(const char* check, const std::string& fileName, const std::string& text,
-                    batch::Format format = batch::Format::Csv) {
-    return batch::CheckSchedule(*batch::FindCheck(check), fileName, text, format);
-}
+using batch::testing::CheckText;
+using batch::testing::TextReport;
 
 TEST(BatchCheck, EachScheduleGivesTheExpectedTable) {
     // Compliant, non-compliant, eps-boundary and invalid rows of each check.
@@ -39,14 +38,16 @@ TEST(BatchCheck, EachScheduleGivesTheExpectedTable) {
         int exitStatus;
     };
     const Case cases[] = {
-        {"cop", "cop", 2},     {"ehr", "ehr", 2},     {"fan", "fan", 2}, {"water", "water", 2},
-        {"water", "water_given", 2}, {"ehr", "ehr_all_comply", 0}, {"fan", "fan_some_fail", 1},
+        {"cop", "cop", 2},           {"ehr", "ehr", 2},           {"fan", "fan", 2},
+        {"water", "water", 2},       {"water", "water_given", 2}, {"ehr", "ehr_all_comply", 0},
+        {"fan", "fan_some_fail", 1},
     };
     for (const Case& c : cases) {
         const std::string file = std::string(c.fixture) + ".csv";
-        const batch::Report report = Check(c.check, file, ReadFixture(file));
+        const TextReport report = CheckText(c.check, file, ReadFixture(file));
         EXPECT_EQ(report.table, ReadFixture(std::string(c.fixture) + ".expected.csv")) << c.fixture;
-        EXPECT_EQ(Lines(report.errors), ReadFixture(std::string(c.fixture) + ".expected.err")) << c.fixture;
+        EXPECT_EQ(Lines(report.errors), ReadFixture(std::string(c.fixture) + ".expected.err"))
+            << c.fixture;
         EXPECT_EQ(report.exitStatus, c.exitStatus) << c.fixture;
     }
 }
@@ -61,50 +62,61 @@ TEST(BatchCheck, BadFilesGiveOneClearLineAndNoTable) {
         {"cop", "name,type,cop\nCH-1,0,5\n", "f.csv:1: 缺少列 capacity"},
         {"fan", "pressure,efficiency\n1440,80\n", "f.csv:1: 缺少列 limit 或 cell"},
         {"ehr", "", "f.csv:1: 文件是空的，没有表头"},
+        {"ehr", " \n,,\n", "f.csv:1: 文件是空的，没有表头"},
         {"cop", "type,capacity,cop,cop\n0,1,2,3\n", "f.csv:1:cop: 列名重复"},
-        {"cop", "type,capacity,cop\n0,1000\n", "f.csv:2: 这一行有 2 个字段，表头有 3 个"},
-        {"cop", "type,capacity,cop\n0,\"1000,5\n", "f.csv:2: 引号没有闭合"},
+        {"cop", "type,Capacity,cop, CAPACITY\n0,1,2,3\n", "f.csv:1:CAPACITY: 列名重复"},
+        {"cop", "type,capacity,cop,note,note\n0,1,2,3,4\n", "f.csv:1:note: 列名重复"},
     };
     for (const Case& c : cases) {
-        const batch::Report report = Check(c.check, "f.csv", c.text);
-        EXPECT_EQ(report.table, "");
+        const TextReport report = CheckText(c.check, "f.csv", c.text);
+        EXPECT_EQ(report.table, "") << c.text;
         EXPECT_EQ(report.errors, std::vector<std::string>{c.error});
         EXPECT_EQ(report.exitStatus, batch::kInvalidInput);
     }
+    // Found only at the end of the file: the rows before it were checked, the file is not.
+    const TextReport unclosed =
+        CheckText("cop", "f.csv", "type,capacity,cop\n0,1000,4.5\n0,\"1000,5\n");
+    EXPECT_EQ(unclosed.errors, std::vector<std::string>{"f.csv:3: 引号没有闭合"});
+    EXPECT_EQ(unclosed.exitStatus, batch::kInvalidInput);
 }
 
 TEST(BatchCheck, JsonLinesCarryTheSameFields) {
-    const batch::Report report =
-        Check("water", "w.csv", "name,head,delta_t,efficiency,cell\n\"W \"\"1\"\"\",30,5,75,空调冷水管道\n",
-              batch::Format::JsonLines);
-    EXPECT_EQ(report.table,
-              "{\"name\":\"W \\\"1\\\"\",\"head\":\"30\",\"delta_t\":\"5\",\"efficiency\":\"75\",\"cell\":\"空调冷水管道\","
-              "\"er\":\"0.018736\",\"er_max\":\"0.024100\",\"margin\":\"0.005364\","
-              "\"verdict\":\"计算输送能效比小于最大输送能效比！符合！\",\"source\":\"表5.3.27 空调冷水管道\","
-              "\"reason\":\"\",\"column\":\"\"}\n");
+    const TextReport report =
+        CheckText("water", "w.csv",
+                  "name,head,delta_t,efficiency,cell\n\"W \"\"1\"\"\",30,5,75,空调冷水管道\n",
+                  batch::Format::JsonLines);
+    EXPECT_EQ(report.table, "{\"name\":\"W "
+                            "\\\"1\\\"\",\"head\":\"30\",\"delta_t\":\"5\",\"efficiency\":\"75\","
+                            "\"cell\":\"空调冷水管道\","
+                            "\"er\":\"0.018736\",\"er_max\":\"0.024100\",\"margin\":\"0.005364\","
+                            "\"verdict\":\"计算输送能效比小于最大输送能效比！符合！\",\"source\":"
+                            "\"表5.3.27 空调冷水管道\","
+                            "\"reason\":\"\",\"column\":\"\"}\n");
     EXPECT_EQ(report.exitStatus, batch::kAllComply);
 }
 
 TEST(BatchCheck, TheCopSourceCellHoldsTheBuiltInMinimum) {
     // The rule's own limits and the viewer's Table 5.4.5 must say the same thing.
-    const hesklor::StandardTable* table = hesklor::FindStandardTable("表5.4.5 冷水(热泵)机组制冷性能系数");
+    const hesklor::StandardTable* table =
+        hesklor::FindStandardTable("表5.4.5 冷水(热泵)机组制冷性能系数");
     ASSERT_NE(table, nullptr);
-    const double capacities[] = {100, 528, 1163, 2000, -5, 50, 60};
+    const double capacities[] = {100, 528, 1163, 2000, 0.5, 50, 60};
     for (int type = 0; type < 5; ++type) {
         for (const double capacity : capacities) {
             const auto minimum = cop::MinimumCop(type, capacity);
-            if (!minimum)
-                continue;
-            const std::string text = "type,capacity,cop\n" + std::to_string(type) + "," + FormatFixed6(capacity) + ",9\n";
+            if (!minimum) continue;
+            const std::string text = "type,capacity,cop\n" + std::to_string(type) + "," +
+                                     FormatFixed6(capacity) + ",9\n";
             const std::string table545 = "表5.4.5 ";
-            const batch::Report report = Check("cop", "c.csv", text);
-            const csv::Document rows = csv::Parse(report.table);
-            ASSERT_EQ(rows.records.size(), 2u);
-            const auto& header = rows.records[0].fields;
+            const TextReport report = CheckText("cop", "c.csv", text);
+            const std::vector<table::Record> rows = batch::testing::ReadRecords(report.table);
+            ASSERT_EQ(rows.size(), 2u);
+            const auto& header = rows[0].fields;
             const auto column = std::find(header.begin(), header.end(), "source") - header.begin();
-            const std::string source = rows.records[1].fields[static_cast<std::size_t>(column)];
+            const std::string source = rows[1].fields[static_cast<std::size_t>(column)];
             ASSERT_EQ(source.rfind(table545, 0), 0u) << source;
-            const hesklor::TableCell* cell = hesklor::FindValueCell(*table, source.substr(table545.size()));
+            const hesklor::TableCell* cell =
+                hesklor::FindValueCell(*table, source.substr(table545.size()));
             ASSERT_NE(cell, nullptr) << source;
             EXPECT_EQ(ReadNumber(cell->text), *minimum) << source;
         }
@@ -112,19 +124,19 @@ TEST(BatchCheck, TheCopSourceCellHoldsTheBuiltInMinimum) {
 }
 
 TEST(Csv, ReadsWhatSpreadsheetsWrite) {
-    const csv::Document document = csv::Parse(
-        "\xEF\xBB\xBF" "a,b,c\r\n"
-        "\"x, y\",\"say \"\"hi\"\"\",\"two\nlines\"\r\n"
-        "\r\n"
-        ",,\n"
-        "last,row,no end");
-    ASSERT_FALSE(document.error);
-    ASSERT_EQ(document.records.size(), 4u);
-    EXPECT_EQ(document.records[0].fields, (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(document.records[1].fields, (std::vector<std::string>{"x, y", "say \"hi\"", "two\nlines"}));
-    EXPECT_EQ(document.records[2].fields, (std::vector<std::string>{"", "", ""}));
-    EXPECT_EQ(document.records[2].line, 5) << "lines count the one inside the quotes and the blank one";
-    EXPECT_EQ(document.records[3].fields, (std::vector<std::string>{"last", "row", "no end"}));
+    const std::vector<table::Record> records =
+        batch::testing::ReadRecords("\xEF\xBB\xBF"
+                                    "a,b,c\r\n"
+                                    "\"x, y\",\"say \"\"hi\"\"\",\"two\nlines\"\r\n"
+                                    "\r\n"
+                                    ",,\n"
+                                    "last,row,no end");
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].fields, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(records[1].fields, (std::vector<std::string>{"x, y", "say \"hi\"", "two\nlines"}));
+    EXPECT_EQ(records[2].fields, (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(records[2].line, 5) << "lines count the one inside the quotes and the blank one";
+    EXPECT_EQ(records[3].fields, (std::vector<std::string>{"last", "row", "no end"}));
 
     EXPECT_EQ(csv::FormatRecord({"plain", "a,b", "say \"hi\"", "two\nlines", ""}),
               "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\n");

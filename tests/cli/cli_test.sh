@@ -4,16 +4,7 @@
 set -u
 program=$1
 fixtures=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-# Runs the program; leaves the status in $status, standard output and error in $work/out, $work/err.
-run() {
-  "$program" "$@" >"$work/out" 2>"$work/err"
-  status=$?
-}
+source "$(dirname "$0")/harness.sh"
 
 run --help
 [ "$status" = 0 ] || fail "--help exits $status"

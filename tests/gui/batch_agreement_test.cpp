@@ -9,25 +9,23 @@
 #include "checks/ehr_dlg.h"
 #include "checks/pcl_dlg.h"
 #include "checks/wst_eer_dlg.h"
-#include "cli/batch.h"
-#include "cli/csv.h"
 #include "gui_test.h"
 #include "res/resource.h"
+#include "tests/cli/check_text.h"
 
 namespace {
 
 // The batch checker's one row of output, by column name.
 std::map<std::string, std::string> CheckRow(const char* check, const std::string& header, const std::string& row) {
-    const batch::Report report =
-        batch::CheckSchedule(*batch::FindCheck(check), "case.csv", header + "\n" + row + "\n", batch::Format::Csv);
-    const csv::Document table = csv::Parse(report.table);
+    const auto report = batch::testing::CheckText(check, "case.csv", header + "\n" + row + "\n");
+    const std::vector<table::Record> table = batch::testing::ReadRecords(report.table);
     std::map<std::string, std::string> fields;
-    if (table.records.size() != 2) {
+    if (table.size() != 2) {
         ADD_FAILURE() << "no result row for " << row;
         return fields;
     }
-    for (std::size_t i = 0; i < table.records[0].fields.size(); ++i)
-        fields[table.records[0].fields[i]] = table.records[1].fields[i];
+    for (std::size_t i = 0; i < table[0].fields.size(); ++i)
+        fields[table[0].fields[i]] = table[1].fields[i];
     return fields;
 }
 

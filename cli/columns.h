@@ -1,0 +1,46 @@
+// How a schedule's header row meets a check: where each of the check's columns is, which input
+// columns go on to the output, and what is left out.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/checks.h"
+
+namespace batch {
+
+struct Layout {
+    std::map<std::string, std::size_t> keys; // each of the check's columns the file has: its field
+    std::vector<std::string> headers;        // every field's header text, trimmed; "" for none
+    std::vector<std::size_t> carried;        // the fields copied to the output, in input order
+    std::vector<std::string> outputHeader;   // their header texts as given, then the results
+    std::vector<std::string> replaced;       // the result columns of an earlier run, left out
+};
+
+// The layout of a header row; a problem where a column is missing or named twice. Names match
+// without the spaces around them, the check's own names in any case. An earlier run's result
+// columns are left out: this run's take their place at the end.
+std::variant<Layout, Problem> ReadHeader(const Check& check,
+                                         const std::vector<std::string>& header);
+
+// The column a problem names, as the file's header spells it.
+std::string ColumnName(const Layout& layout, const std::string& column);
+
+// A value where the header names no column (under an empty header cell, or past the last one):
+// the row's problem, and the value.
+struct StrayValue {
+    Problem problem;
+    std::string text;
+};
+std::optional<StrayValue> FindStrayValue(const Layout& layout,
+                                         const std::vector<std::string>& fields);
+
+inline constexpr char kDuplicateColumn[] = "列名重复";
+inline constexpr char kMissingColumn[] = "缺少列 ";
+inline constexpr char kMoreFieldsThanColumns[] = "字段多于列名";
+inline constexpr char kNoColumnName[] = "这一列没有列名";
+
+} // namespace batch

@@ -1,0 +1,21 @@
+// Text from a user's file shown inside a message: one problem must stay one line, and nothing
+// in a cell may reach the terminal as a control sequence.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace batch {
+
+// `text` on one line: line breaks and other control characters escaped (\n, \r, \t, \x1b; C1
+// controls, line separators and direction overrides as \u0085), bytes that are not UTF-8 as
+// \xff, and cut with "…" after `limit` characters, never inside a character.
+std::string ShowText(std::string_view text, std::size_t limit = 80);
+
+// A file's path shown the same way, with room for a long one.
+inline std::string ShowPath(std::string_view path) {
+    return ShowText(path, 260);
+}
+
+} // namespace batch

@@ -1,0 +1,77 @@
+// Every call zembrook-check makes into the operating system: files by their UTF-8 path, the
+// standard streams, the command line. One implementation a system (system_posix.cpp,
+// system_windows.cpp). A failure gives false and the system's own reason in `reason`.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sys {
+
+// The reason given for a folder where a file is wanted.
+inline constexpr char kIsFolder[] = "这是文件夹，不是文件";
+
+// Prepares the process (a closed standard stream, the language of the system's messages) and
+// returns the arguments in UTF-8, the program's own path first.
+std::vector<std::string> Start(int argc, char** argv);
+
+// The program's name as it was started, without its folder (on Windows also without ".exe").
+std::string ProgramName(std::string_view path);
+
+// Standard output, unbuffered: every byte is written, or false. Finish closes it, so that a
+// failure the system reports only then is not lost either.
+bool WriteStandardOutput(std::string_view bytes, std::string& reason);
+bool FinishStandardOutput(std::string& reason);
+// Standard error, as well as it goes: there is nowhere left to report its own failure.
+void WriteStandardError(std::string_view text);
+
+// True when both paths name one existing file, whatever the spelling or link that leads there.
+bool SameFile(const std::string& first, const std::string& second);
+
+// A file being read, or standard input ("-").
+class InputFile {
+public:
+    InputFile() = default;
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile();
+
+    bool Open(const std::string& path, std::string& reason);
+    // Up to `size` bytes into `buffer`: how many were read (0 at the end), or -1.
+    std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& reason);
+    // The size of a regular file, 0 where it is not known beforehand (a pipe).
+    std::uint64_t SizeHint() const { return m_size; }
+
+private:
+    std::intptr_t m_handle = -1;
+    bool m_owned = false;
+    std::uint64_t m_size = 0;
+};
+
+// A file written in full beside its target and then put in the target's place in one step, so
+// that the target is never seen half-written and stays as it was on any failure. A device
+// (such as /dev/null or NUL) cannot be replaced and is written directly.
+class ReplacingFile {
+public:
+    ReplacingFile() = default;
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+    ~ReplacingFile(); // discards what was not committed
+
+    bool Create(const std::string& target, std::string& reason);
+    bool Write(std::string_view bytes, std::string& reason);
+    // Flushes to the disk, closes, and puts the file in the target's place.
+    bool Commit(std::string& reason);
+    // Closes and removes the temporary file; the target stays as it was.
+    void Discard();
+
+private:
+    std::intptr_t m_handle = -1;
+    std::string m_target;    // the file replaced (a link followed)
+    std::string m_temporary; // empty when writing a device directly
+};
+
+} // namespace sys

@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# zembrook-check against what goes wrong in real use: the output aimed at the schedule, a full
+# disk, a closed or full standard output, unreadable input, cells that try to break the error
+# lines, impossible design values, a checked table checked again, untidy spreadsheet exports.
+# Usage: cli_hostile_test.sh PROGRAM
+set -u
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+source "$(dirname "$0")/harness.sh"
+trap 'mountpoint -q "$work/tmpfs" 2>/dev/null && umount "$work/tmpfs"; chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
+# expect NAME STATUS PATTERN: the last run's status, and an extended regular expression that
+# standard error must match (an empty pattern: standard error must be empty).
+expect() {
+  [ "$status" = "$2" ] || fail "$1: exits $status, not $2; error: $(head -c 600 "$work/err")"
+  if [ -z "$3" ]; then
+    [ ! -s "$work/err" ] || fail "$1: writes to standard error: $(head -c 600 "$work/err")"
+  else
+    grep -qE -- "$3" "$work/err" || fail "$1: standard error does not match '$3': $(head -c 600 "$work/err")"
+  fi
+}
+lines() { wc -l <"$1" | tr -d ' '; }
+# The folder's entries: no temporary file may be left behind.
+entries() { (cd "$1" && ls -A | tr '\n' ' '); }
+
+header=name,shaft_power,heat_load,efficiency,delta_t,length
+printf '%s\nP-1,5,1000,80,10,600\n' "$header" >"$work/ok.csv"
+{
+  echo "$header"
+  for i in $(seq 1 1500); do echo "P-$i,5,1000,80,10,600"; done
+} >"$work/big.csv"
+
+# --- The output never replaces the schedule it reads, whatever the spelling of its path.
+mkdir -p "$work/dir/sub"
+cp "$work/big.csv" "$work/dir/schedule.csv"
+ln -s schedule.csv "$work/dir/link.csv"
+ln "$work/dir/schedule.csv" "$work/dir/hard.csv"
+for target in "$work/dir/schedule.csv" "$work/dir/./schedule.csv" "$work/dir/sub/../schedule.csv" \
+              "$work/dir/link.csv" "$work/dir/hard.csv"; do
+  run ehr "$work/dir/schedule.csv" -o "$target"
+  expect "-o $target" 2 "输入文件"
+  cmp -s "$work/dir/schedule.csv" "$work/big.csv" || fail "-o $target changed the schedule"
+done
+(cd "$work/dir" && "$program" ehr schedule.csv -o ./schedule.csv >/dev/null 2>&1)
+[ $? = 2 ] && cmp -s "$work/dir/schedule.csv" "$work/big.csv" || fail "-o ./schedule.csv from its folder"
+[ "$(entries "$work/dir")" = "hard.csv link.csv schedule.csv sub " ] || fail "left behind: $(entries "$work/dir")"
+
+# --- A disk that fills up (a file-size limit): the earlier result stays whole, no temporary file.
+mkdir "$work/full"
+printf 'an earlier result\n' >"$work/full/result.csv"
+(ulimit -f 8 && exec "$program" ehr "$work/big.csv" -o "$work/full/result.csv") >"$work/out" 2>"$work/err"
+status=$?
+expect "full disk" 2 "^无法写入文件 .*result\.csv："
+[ "$(cat "$work/full/result.csv")" = "an earlier result" ] || fail "full disk: the earlier result was changed"
+[ "$(entries "$work/full")" = "result.csv " ] || fail "full disk: left behind: $(entries "$work/full")"
+# A disk that is really full, where the machine lets a small one be mounted.
+mkdir "$work/tmpfs"
+if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=64k tmpfs "$work/tmpfs" 2>/dev/null; then
+  printf 'an earlier result\n' >"$work/tmpfs/result.csv"
+  run ehr "$work/big.csv" -o "$work/tmpfs/result.csv"
+  expect "full tmpfs" 2 "^无法写入文件 .*result\.csv：.+"
+  [ "$(cat "$work/tmpfs/result.csv")" = "an earlier result" ] || fail "full tmpfs: the earlier result was changed"
+  [ "$(entries "$work/tmpfs")" = "result.csv " ] || fail "full tmpfs: left behind: $(entries "$work/tmpfs")"
+  umount "$work/tmpfs"
+fi
+# A new file in a folder that does not exist, or is not writable: a clear line, nothing written.
+run ehr "$work/ok.csv" -o "$work/nowhere/result.csv"
+expect "missing output folder" 2 "^无法写入文件 .*nowhere/result\.csv："
+
+# --- Standard output that cannot take the table, or the help.
+"$program" ehr "$work/ok.csv" >/dev/full 2>"$work/err"; status=$?
+expect "standard output full" 2 "^无法写入标准输出："
+"$program" ehr "$work/ok.csv" >&- 2>"$work/err"; status=$?
+expect "standard output closed" 2 "^无法写入标准输出："
+"$program" --help >/dev/full 2>"$work/err"; status=$?
+expect "help to a full standard output" 2 "^无法写入标准输出："
+
+# --- Every read failure is one line naming the file and the reason, and exit 2.
+mkdir "$work/folder.csv"
+printf '%s\n' "$header" >"$work/locked.csv"
+chmod 000 "$work/locked.csv"
+read_failures=("$work/missing.csv" "$work/folder.csv" /proc/self/mem)
+[ "$(id -u)" = 0 ] || read_failures+=("$work/locked.csv") # root reads anything
+for input in "${read_failures[@]}"; do
+  run ehr "$input"
+  expect "reading $input" 2 "^无法读取文件 $input：.+"
+  [ "$(lines "$work/err")" = 1 ] || fail "reading $input: $(cat "$work/err")"
+done
+# Too large to hold: a file bigger than the memory the program may use. Sanitizers need more
+# address space than such a limit leaves, so that build skips this case.
+if ! ldd "$program" 2>/dev/null | grep -q 'lib[at]san'; then
+  truncate -s 2G "$work/huge.csv"
+  (ulimit -v 400000 && exec "$program" ehr "$work/huge.csv") >"$work/out" 2>"$work/err"
+  status=$?
+  expect "a file too large to hold" 2 "^无法读取文件 .*huge\.csv：.+"
+fi
+
+# --- A schedule with no units still writes its result, so the target always reflects this run.
+printf '%s\n\n  \n,,,,,\n' "$header" >"$work/no_units.csv"
+printf '{"verdict":"计算输送能效比大于最大输送能效比！不符合！"}\n' >"$work/old.json"
+run ehr "$work/no_units.csv" --format json -o "$work/old.json"
+expect "no units, JSON" 0 "没有设备行"
+[ ! -s "$work/old.json" ] || fail "no units: the earlier JSON result stays"
+run ehr "$work/no_units.csv"
+expect "no units, CSV" 0 "没有设备行"
+grep -qx "$header,ehr1,ehr2,margin,verdict,source,reason,column" "$work/out" && [ "$(lines "$work/out")" = 1 ] ||
+  fail "no units: the CSV result is not the header alone"
+
+# --- One line per problem: a cell cannot forge a line nor reach the terminal.
+printf '%s\n"P-1",5,1000,80,10,"600\nfake.csv:99:cop: forged"\nP-2,5,1000,80,10,"\033[2J\033]0;title\007"\nP-3,5,1000,80,10,%s\n' \
+  "$header" "$(printf 'x%.0s' $(seq 1 300))" >"$work/forge.csv"
+run ehr "$work/forge.csv"
+expect "forged lines" 2 'length: 不是数值：“600\\nfake\.csv:99:cop: forged”$'
+[ "$(lines "$work/err")" = 3 ] || fail "forged lines: $(cat -A "$work/err")"
+grep -q $'\033' "$work/err" && fail "an escape sequence reaches standard error"
+grep -qF '“\x1b[2J\x1b]0;title\x07”' "$work/err" || fail "escape sequence not shown escaped: $(cat -A "$work/err")"
+grep -qE '“x{70,80}…”$' "$work/err" || fail "a long cell is not cut: $(cat "$work/err")"
+printf '%s\nP-1,5,1000,80,10,6\xff00\n' "$header" >"$work/bytes.csv"
+run ehr "$work/bytes.csv"
+grep -qF '“6\xff00”' "$work/err" || fail "an invalid byte is not shown as \\xff: $(cat -A "$work/err")"
+
+# --- Design values that cannot be zero or negative are invalid, with their column.
+while IFS='|' read -r check columns values column; do
+  printf '%s\n%s\n' "$columns" "$values" >"$work/sign.csv"
+  run "$check" "$work/sign.csv"
+  expect "$check $values" 2 "sign\.csv:2:$column: .*大于0"
+  grep -q ",输入无效,,[^,]*大于0,$column\$" "$work/out" || fail "$check $values: $(tail -n1 "$work/out")"
+done <<'EOF'
+cop|type,capacity,cop|0,1000,-4.5|cop
+cop|type,capacity,cop|2,0,5.1|capacity
+cop|type,capacity,cop|3,0,2.8|capacity
+cop|type,capacity,cop|风冷/蒸发冷却-螺杆式,-100,2.8|capacity
+ehr|shaft_power,heat_load,efficiency,delta_t,length|0,1000,80,10,600|shaft_power
+ehr|shaft_power,heat_load,efficiency,delta_t,length|5,-1200,80,10,600|heat_load
+ehr|shaft_power,heat_load,efficiency,delta_t,length|5,1000,80,-5,600|delta_t
+fan|pressure,efficiency,limit|-1000,80,0.5|pressure
+water|head,delta_t,efficiency,limit|0,5,75,0.0241|head
+water|head,delta_t,efficiency,limit|30,-5,75,0.0241|delta_t
+EOF
+printf 'shaft_power,heat_load,efficiency,delta_t,length\n5,1000,80,10,-1\n5,1000,80,10,0\n' >"$work/length.csv"
+run ehr "$work/length.csv"
+expect "negative length" 2 "length\.csv:2:length: 不能为负数：“-1”$"
+[ "$(lines "$work/err")" = 1 ] || fail "a length of 0 is not accepted: $(cat "$work/err")"
+
+# --- A checked table checked again gives the same table; the old results are replaced once.
+run cop "$(dirname "$0")/fixtures/cop.csv" -o "$work/checked.csv"
+run cop "$work/checked.csv" -o "$work/checked_again.csv"
+expect "checking a checked table" 2 "结果列"
+[ "$(grep -c 结果列 "$work/err")" = 1 ] || fail "the replaced result columns are noted $(grep -c 结果列 "$work/err") times"
+cmp -s "$work/checked.csv" "$work/checked_again.csv" || fail "a checked table checked again differs"
+run cop "$work/checked.csv" --format json
+head -n1 "$work/out" | grep -o '"[a-z_]*":' | sort | uniq -d | grep -q . && fail "duplicate JSON keys: $(head -n1 "$work/out")"
+
+# --- Untidy exports: blank and comma-only rows, an extra field, empty header cells, spaces, case.
+printf ' Name , SHAFT_POWER ,Heat_Load,efficiency,delta_t,length,,\n \n,,,,,,,\nP-1, 5 ,1000,80,10,600,,\nP-2,5,1000,80,10,600,,,note\nP-3,5,1000,80,10,600,x,\nP-4,5,1000,80,10\n' \
+  >"$work/untidy.csv"
+run ehr "$work/untidy.csv"
+expect "untidy export" 2 'untidy\.csv:5:第9列: 字段多于列名：“note”'
+grep -qE 'untidy\.csv:6:第7列: .*“x”' "$work/err" || fail "a value under an empty header: $(cat "$work/err")"
+grep -qE 'untidy\.csv:7:length: 请输入数值' "$work/err" || fail "a short row: $(cat "$work/err")"
+[ "$(lines "$work/err")" = 3 ] || fail "untidy export: $(cat "$work/err")"
+grep -q '^ Name , SHAFT_POWER ,Heat_Load,efficiency,delta_t,length,ehr1,' "$work/out" || fail "untidy header: $(head -n1 "$work/out")"
+grep -q '^P-1, 5 ,1000,80,10,600,0.006250,.*符合' "$work/out" || fail "untidy P-1: $(cat "$work/out")"
+printf 'Type,Capacity,COP\n 水冷-螺杆式 ,400,5\n' >"$work/trim.csv"
+run cop "$work/trim.csv"
+expect "trimmed type" 0 ""
+printf 'pressure,efficiency,cell,preheat_coil\n576,80, 普通机械通风系统 , 1 \n' >"$work/trim_fan.csv"
+run fan "$work/trim_fan.csv"
+expect "trimmed cell and flag" 0 ""
+
+# --- - reads standard input; the name in the lines says so.
+"$program" ehr - <"$work/forge.csv" >"$work/out" 2>"$work/err"; status=$?
+expect "standard input" 2 "^标准输入:2:length: "
+
+# --- Help and usage errors in Chinese, with the program's name and not its folder.
+name=$(basename "$program")
+for args in "" "cop" "cop a b" "cop a --format xml" "foo x" "cop a -o" "cop a --bogus"; do
+  # shellcheck disable=SC2086
+  run $args
+  expect "usage '$args'" 2 "$name --help"
+  grep -q '[a-z] is required\|not expected\|not in {\|Run with\|missing\|subcommand' "$work/err" &&
+    fail "usage '$args' in English: $(cat "$work/err")"
+  grep -qF "$(dirname "$program")/" "$work/err" && fail "usage '$args' shows the folder: $(cat "$work/err")"
+  [ ! -s "$work/out" ] || fail "usage '$args' writes to standard output"
+done
+run cop --help
+grep -q "^用法: $name cop " "$work/out" || fail "cop --help: $(head -n3 "$work/out")"
+grep -q 'Print this help\|Usage\|REQUIRED\|Options:' "$work/out" && fail "cop --help in English: $(cat "$work/out")"
+
+[ "$failures" -eq 0 ] && echo "all hostile-use checks passed"
+exit "$failures"
