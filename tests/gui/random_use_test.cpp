@@ -30,6 +30,9 @@ class QtDriver : public random_use::Driver {
 public:
     explicit QtDriver(CDialog& dlg) : m_dlg(dlg) {}
 
+    // A long session is progress, not a stuck window.
+    void NextAction() override { NoteProgress(); }
+
     std::string Text(int id) override {
         if (auto* combo = ControlAs<QComboBox>(m_dlg, id))
             return combo->currentText().toStdString();

@@ -31,6 +31,7 @@ public:
         for (int id : m_results)
             m_resultTexts[id] = m_driver.Text(id);
         for (m_action = 0; m_action < actions && !::testing::Test::HasFailure(); ++m_action) {
+            m_driver.NextAction();
             const int roll = m_source.Below(100);
             if (roll < 35)
                 TypeSomewhere();

@@ -18,6 +18,8 @@ namespace random_use {
 class Driver {
 public:
     virtual ~Driver() = default;
+    // Each action starts here: a watchdog may count it as progress.
+    virtual void NextAction() {}
     // A field's text; a drop-down list's is its field's.
     virtual std::string Text(int id) = 0;
     // Replaces the field's text: select all, type key by key.
