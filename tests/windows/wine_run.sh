@@ -55,14 +55,12 @@ Windows Registry Editor Version 5.00
 EOF
 }
 
-# Wine's own fonts (Debian's fonts-wine: Marlett for the caption buttons, Tahoma, ...), which
-# this Wine does not find where Debian puts them.
-link_wine_fonts() {
-  local font
-  for font in /usr/share/wine/fonts/*.ttf; do
-    [ -e "$font" ] && ln -sf "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
-  done
-  return 0
+# Marlett, Wine's own font of the caption buttons (Debian's fonts-wine), which this Wine does not
+# find where Debian puts it. (Only that one: Wine's Tahoma has no Chinese, and would put boxes in
+# the captions where the system's fallback shows the Chinese.)
+link_caption_button_font() {
+  [ ! -e /usr/share/wine/fonts/marlett.ttf ] ||
+    ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
 # 宋体 9 pt is drawn from its bitmap strikes on Windows, crisp and without smoothing: so is its
@@ -87,7 +85,7 @@ create_prefix() {
       (cd "$WINEPREFIX" && wine regedit /S settings.reg) &&
       wineserver --wait &&
       rm "$WINEPREFIX/settings.reg" &&
-      link_wine_fonts &&
+      link_caption_button_font &&
       write_fontconfig
   } >"$log" 2>&1 9>&- || { echo "wine_run.sh: creating the Wine prefix failed, see $log" >&2; exit 125; }
   touch "$WINEPREFIX/.ready"
