@@ -1,6 +1,7 @@
 #include "platform/win32/accessible_name.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 #include <oleacc.h>
 
 namespace platform::win32 {
@@ -138,6 +139,10 @@ LRESULT CALLBACK NamedControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
                                   DWORD_PTR data) {
     auto* name = reinterpret_cast<std::wstring*>(data);
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        // The answer crosses to the screen reader's process as a COM object: the dialog's thread
+        // joins COM (as a GUI thread, single-threaded) the first time one asks; later calls
+        // change nothing.
+        ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         IAccessible* standard = nullptr;
         if (SUCCEEDED(::CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
                                                   reinterpret_cast<void**>(&standard)))) {

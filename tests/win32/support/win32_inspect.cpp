@@ -119,24 +119,53 @@ WindowHandle StaticBefore(WindowHandle control) {
     return HandleOf(before && ::lstrcmpiW(name, L"Static") == 0 ? before : nullptr);
 }
 
-std::string AccessibleName(WindowHandle control) {
+namespace {
+
+// What another process asks of the control's accessible object: its name.
+struct NameQuery {
+    HWND control;
+    std::string name;
+};
+
+DWORD WINAPI QueryName(LPVOID data) {
+    auto* query = static_cast<NameQuery*>(data);
     ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     IAccessible* accessible = nullptr;
-    if (FAILED(::AccessibleObjectFromWindow(HwndOf(control), static_cast<DWORD>(OBJID_CLIENT),
-                                            __uuidof(IAccessible),
-                                            reinterpret_cast<void**>(&accessible))))
-        return "(no accessible object)";
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    std::string utf8 = "(no name)";
-    if (accessible->get_accName(self, &name) == S_OK && name) {
-        utf8 = ToUtf8(name);
-        ::SysFreeString(name);
+    query->name = "(no accessible object)";
+    if (SUCCEEDED(::AccessibleObjectFromWindow(query->control, static_cast<DWORD>(OBJID_CLIENT),
+                                               __uuidof(IAccessible),
+                                               reinterpret_cast<void**>(&accessible)))) {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr;
+        query->name = "(no name)";
+        if (accessible->get_accName(self, &name) == S_OK && name) {
+            query->name = ToUtf8(name);
+            ::SysFreeString(name);
+        }
+        accessible->Release();
     }
-    accessible->Release();
-    return utf8;
+    ::CoUninitialize();
+    return 0;
+}
+
+} // namespace
+
+std::string AccessibleName(WindowHandle control) {
+    // Asked from a thread of its own, as a screen reader asks from its process: the question
+    // crosses to the dialog's thread, which answers it from its message loop.
+    NameQuery query{HwndOf(control), {}};
+    HANDLE thread = ::CreateThread(nullptr, 0, QueryName, &query, 0, nullptr);
+    while (::MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+        MSG message;
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+    }
+    ::CloseHandle(thread);
+    return query.name;
 }
 
 std::vector<std::string> SystemMenuEntries(WindowHandle window) {
