@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "win32_inspect.h"
+
 int RunModal(CDialog& dlg, const std::function<void()>& script) {
     win32_test::Watchdog watchdog;
     bool ran = false;

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <memory>
-#include <set>
 
 #include "platform/win32/utf16.h"
 #include "platform/win32/window.h"
+#include "win32_loop.h"
 
 namespace win32_test {
 
@@ -22,77 +21,8 @@ using platform::win32::ToUtf8;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Thread timers, each ticking a callback until it says it is done. A tick never re-enters itself
-// (a script may run a modal loop of its own, which dispatches timers too).
-struct Poll {
-    std::function<bool()> tick;
-    bool running = false;
-};
-
-std::map<UINT_PTR, std::shared_ptr<Poll>>& Polls() {
-    static std::map<UINT_PTR, std::shared_ptr<Poll>> polls;
-    return polls;
-}
-
-VOID CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
-    const auto found = Polls().find(id);
-    if (found == Polls().end()) {
-        ::KillTimer(nullptr, id);
-        return;
-    }
-    const std::shared_ptr<Poll> poll = found->second;
-    if (poll->running) return;
-    poll->running = true;
-    const bool done = poll->tick();
-    poll->running = false;
-    if (done) {
-        ::KillTimer(nullptr, id);
-        Polls().erase(id);
-    }
-}
-
-void Every(UINT milliseconds, std::function<bool()> tick) {
-    const UINT_PTR id = ::SetTimer(nullptr, 0, milliseconds, OnTimer);
-    Polls()[id] = std::make_shared<Poll>(Poll{std::move(tick)});
-}
-
-bool TimedOut(Clock::time_point since) {
-    return Clock::now() - since > std::chrono::milliseconds(kStuckMs);
-}
-
-Clock::time_point& LastProgress() {
-    static Clock::time_point last = Clock::now();
-    return last;
-}
-
-// Every action of a script counts as progress.
-void Progress() {
-    LastProgress() = Clock::now();
-}
-
-bool IsDialogWindow(HWND window) {
-    wchar_t name[16] = {};
-    ::GetClassNameW(window, name, 16);
-    return std::wstring(name) == L"#32770";
-}
-
-BOOL CALLBACK CollectDialog(HWND window, LPARAM found) {
-    if (::IsWindowVisible(window) && IsDialogWindow(window))
-        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-    return TRUE;
-}
-
-// The visible dialogs and message boxes of this thread.
-std::vector<HWND> ShownDialogs() {
-    std::vector<HWND> found;
-    ::EnumThreadWindows(::GetCurrentThreadId(), CollectDialog, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 HWND FocusOn(WindowHandle target) {
-    Progress();
+    NoteProgress();
     ::SetFocus(HwndOf(target));
     Pump();
     return ::GetFocus();
@@ -139,74 +69,6 @@ void SetClipboardText(const std::wstring& text) {
 
 } // namespace
 
-Watchdog::Watchdog() : m_alive(std::make_shared<bool>(true)) {
-    Progress();
-    Every(500, [alive = m_alive] {
-        if (!*alive) return true;
-        if (TimedOut(LastProgress())) {
-            ADD_FAILURE() << "a window was left open with nothing happening";
-            for (HWND window : ShownDialogs())
-                ::EndDialog(window, IDCANCEL);
-            Progress();
-        }
-        return false;
-    });
-}
-
-Watchdog::~Watchdog() {
-    *m_alive = false;
-}
-
-void WhenShown(const std::function<WindowHandle()>& window, std::function<void()> script) {
-    const Clock::time_point started = Clock::now();
-    Every(1, [=] {
-        const WindowHandle shown = window();
-        if (shown && ::IsWindowVisible(HwndOf(shown))) {
-            Progress();
-            script();
-            return true;
-        }
-        if (TimedOut(started)) {
-            ADD_FAILURE() << "the window never showed";
-            return true;
-        }
-        return false;
-    });
-}
-
-void OnNextWindow(std::function<void(WindowHandle)> script) {
-    const std::vector<HWND> before = ShownDialogs();
-    const Clock::time_point started = Clock::now();
-    Every(10, [=] {
-        for (HWND window : ShownDialogs()) {
-            if (std::find(before.begin(), before.end(), window) == before.end()) {
-                Progress();
-                script(HandleOf(window));
-                return true;
-            }
-        }
-        if (TimedOut(started)) {
-            ADD_FAILURE() << "the expected window never opened";
-            return true;
-        }
-        return false;
-    });
-}
-
-void Pump() {
-    MSG message;
-    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            ::PostQuitMessage(static_cast<int>(message.wParam));
-            return;
-        }
-        HWND root = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-        if (root && IsDialogWindow(root) && ::IsDialogMessageW(root, &message)) continue;
-        ::TranslateMessage(&message);
-        ::DispatchMessageW(&message);
-    }
-}
-
 void PressKey(WindowHandle target, Key key) {
     static const std::map<Key, UINT> kVirtualKeys = {
         {Key::Enter, VK_RETURN}, {Key::Escape, VK_ESCAPE}, {Key::Tab, VK_TAB},
@@ -237,19 +99,19 @@ void PasteInto(WindowHandle field, const std::string& utf8) {
 }
 
 void Click(WindowHandle button) {
-    Progress();
+    NoteProgress();
     ::SendMessageW(HwndOf(button), BM_CLICK, 0, 0);
     Pump();
 }
 
 void ChooseLastSystemMenuEntry(WindowHandle window) {
-    Progress();
+    NoteProgress();
     HWND hwnd = HwndOf(window);
-    // The keys go to the menu's own loop once its pop-up shows.
-    const Clock::time_point started = Clock::now();
-    Every(10, [hwnd, started] {
+    // The keys go to the menu's own loop once its pop-up shows (or give up when it never does).
+    int ticks = kStuckMs / 10;
+    Every(10, [hwnd, ticks]() mutable {
         HWND popup = ::FindWindowW(L"#32768", nullptr);
-        if (!popup || !::IsWindowVisible(popup)) return TimedOut(started);
+        if (!popup || !::IsWindowVisible(popup)) return --ticks <= 0;
         PostKey(hwnd, VK_END);
         PostKey(hwnd, VK_RETURN);
         return true;
@@ -259,7 +121,7 @@ void ChooseLastSystemMenuEntry(WindowHandle window) {
 }
 
 void SystemCommand(WindowHandle window, unsigned command) {
-    Progress();
+    NoteProgress();
     ::SendMessageW(HwndOf(window), WM_SYSCOMMAND, command, 0);
     Pump();
 }
@@ -294,12 +156,6 @@ std::string Text(WindowHandle window) {
     return ToUtf8(text.c_str());
 }
 
-std::string ClassName(WindowHandle window) {
-    wchar_t name[64] = {};
-    ::GetClassNameW(HwndOf(window), name, 64);
-    return ToUtf8(name);
-}
-
 bool IsShown(WindowHandle window) {
     return ::IsWindow(HwndOf(window)) && ::IsWindowVisible(HwndOf(window));
 }
@@ -313,7 +169,7 @@ WindowHandle Owner(WindowHandle window) {
 }
 
 void Close(WindowHandle window) {
-    Progress();
+    NoteProgress();
     ::SendMessageW(HwndOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
     Pump();
 }
@@ -325,39 +181,6 @@ bool IsMinimized(WindowHandle window) {
 void Restore(WindowHandle window) {
     ::ShowWindow(HwndOf(window), SW_RESTORE);
     Pump();
-}
-
-std::vector<std::uint32_t> PaintedColours(WindowHandle window) {
-    HWND hwnd = HwndOf(window);
-    RECT client{};
-    ::GetClientRect(hwnd, &client);
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof(format.bmiHeader);
-    format.bmiHeader.biWidth = client.right;
-    format.bmiHeader.biHeight = -client.bottom; // top-down
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    std::set<std::uint32_t> colours;
-    if (bitmap) {
-        const HGDIOBJ previous = ::SelectObject(memory, bitmap);
-        ::PrintWindow(hwnd, memory, PW_CLIENTONLY);
-        ::GdiFlush();
-        const auto* pixels = static_cast<const std::uint32_t*>(bits);
-        for (long i = 0; i < long(client.right) * client.bottom; ++i) {
-            const std::uint32_t bgr = pixels[i] & 0xFFFFFF; // 0x00RRGGBB in memory order B, G, R
-            colours.insert(((bgr & 0xFF) << 16) | (bgr & 0xFF00) | (bgr >> 16));
-        }
-        ::SelectObject(memory, previous);
-        ::DeleteObject(bitmap);
-    }
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
-    return {colours.begin(), colours.end()};
 }
 
 } // namespace win32_test

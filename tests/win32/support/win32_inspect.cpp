@@ -5,6 +5,7 @@
 #include <oleacc.h>
 
 #include <ostream>
+#include <set>
 
 #include "platform/win32/utf16.h"
 #include "platform/win32/window.h"
@@ -204,6 +205,39 @@ bool ShowsIcon(WindowHandle window) {
 
 bool HasIcon(WindowHandle window, bool big) {
     return ::SendMessageW(HwndOf(window), WM_GETICON, big ? ICON_BIG : ICON_SMALL, 0) != 0;
+}
+
+std::vector<std::uint32_t> PaintedColours(WindowHandle window) {
+    HWND hwnd = HwndOf(window);
+    RECT client{};
+    ::GetClientRect(hwnd, &client);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = client.right;
+    format.bmiHeader.biHeight = -client.bottom; // top-down
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::set<std::uint32_t> colours;
+    if (bitmap) {
+        const HGDIOBJ previous = ::SelectObject(memory, bitmap);
+        ::PrintWindow(hwnd, memory, PW_CLIENTONLY);
+        ::GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        for (long i = 0; i < long(client.right) * client.bottom; ++i) {
+            const std::uint32_t bgr = pixels[i] & 0xFFFFFF; // 0x00RRGGBB in memory order B, G, R
+            colours.insert(((bgr & 0xFF) << 16) | (bgr & 0xFF00) | (bgr >> 16));
+        }
+        ::SelectObject(memory, previous);
+        ::DeleteObject(bitmap);
+    }
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return {colours.begin(), colours.end()};
 }
 
 } // namespace win32_test

@@ -2,6 +2,7 @@
 // its system menu and icons, a control's accessible name. Plain types only (see win32_driver.h).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ std::vector<std::string> SystemMenuEntries(WindowHandle window);
 std::vector<std::string> ControlTexts(WindowHandle window);
 // True when one of the window's controls shows an icon.
 bool ShowsIcon(WindowHandle window);
+// The colours (0x00BBGGRR) the window paints, as WM_PRINT draws it now, client area only.
+std::vector<std::uint32_t> PaintedColours(WindowHandle window);
 // True when the window has an icon of its own of that size (big: task bar, Alt+Tab).
 bool HasIcon(WindowHandle window, bool big);
 
