@@ -6,10 +6,6 @@
 #include "platform/message_box.h"
 #include "res/dialogs.h"
 
-namespace {
-constexpr char kTableTitle[] = "表5.4.5 冷水(热泵)机组制冷性能系数";
-}
-
 CCopDlg::CCopDlg(CWnd* pParent) : CCheckDlg(kCopDialog, IDC_COP_VERDICT, pParent) {}
 
 void CCopDlg::DoDataExchange(CDataExchange* pDX) {
@@ -35,7 +31,7 @@ bool CCopDlg::OnCommand(int id) {
 
 void CCopDlg::OnQuery() {
     // For reference only: a picked value does not enter the check.
-    QueryStandardTable(kTableTitle);
+    QueryStandardTable(cop::kTableTitle);
 }
 
 double CCopDlg::ReadRequiredField(const CEdit& edit) {

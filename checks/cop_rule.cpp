@@ -10,18 +10,23 @@ namespace {
 struct UnitType {
     const char* text;
     bool waterCooled;
+    const char* tableRow; // its row headers in Table 5.4.5
     // Water-cooled: 0 < C < 528, 528 <= C <= 1163, C > 1163. Air-cooled or evaporative:
     // C <= 50, C > 50.
     double minimum[3];
 };
 
 const UnitType kTypes[] = {
-    {"水冷-活塞式/涡旋式", true, {3.8, 4.0, 4.2}},
-    {"水冷-螺杆式", true, {4.1, 4.3, 4.6}},
-    {"水冷-离心式", true, {4.4, 4.7, 5.1}},
-    {"风冷/蒸发冷却-活塞式/涡旋式", false, {2.4, 2.6}},
-    {"风冷/蒸发冷却-螺杆式", false, {2.6, 2.8}},
+    {"水冷-活塞式/涡旋式", true, "水冷/活塞式/涡旋式", {3.8, 4.0, 4.2}},
+    {"水冷-螺杆式", true, "水冷/螺杆式", {4.1, 4.3, 4.6}},
+    {"水冷-离心式", true, "水冷/离心式", {4.4, 4.7, 5.1}},
+    {"风冷/蒸发冷却-活塞式/涡旋式", false, "风冷或蒸发冷却/活塞式/涡旋式", {2.4, 2.6}},
+    {"风冷/蒸发冷却-螺杆式", false, "风冷或蒸发冷却/螺杆式", {2.6, 2.8}},
 };
+
+// The capacity headers of the bands in Table 5.4.5.
+const char* const kWaterCooledBands[] = {"<528", "528~1163", ">1163"};
+const char* const kAirCooledBands[] = {"≤50", ">50"};
 
 const char* const kTypeTexts[] = {kTypes[0].text, kTypes[1].text, kTypes[2].text, kTypes[3].text,
                                   kTypes[4].text};
@@ -66,6 +71,15 @@ std::optional<double> MinimumCop(int typeIndex, double capacity) {
     if (!band)
         return std::nullopt;
     return kTypes[typeIndex].minimum[*band];
+}
+
+std::optional<std::string> TableCell(int typeIndex, double capacity) {
+    const std::optional<int> band = Band(typeIndex, capacity);
+    if (!band)
+        return std::nullopt;
+    const UnitType& type = kTypes[typeIndex];
+    return std::string(type.tableRow) + "/" +
+           (type.waterCooled ? kWaterCooledBands : kAirCooledBands)[*band];
 }
 
 bool Complies(double cop, double minimum) {

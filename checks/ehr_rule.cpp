@@ -4,10 +4,19 @@
 
 namespace ehr {
 
-double Alpha(double totalLength) {
+LengthBand Band(double totalLength) {
     if (totalLength - 500 < kEpsilon)
-        return 0.0115;
+        return LengthBand::UpTo500;
     if (totalLength - 1000 > -kEpsilon)
+        return LengthBand::From1000;
+    return LengthBand::Between;
+}
+
+double Alpha(double totalLength) {
+    const LengthBand band = Band(totalLength);
+    if (band == LengthBand::UpTo500)
+        return 0.0115;
+    if (band == LengthBand::From1000)
         return 0.0069;
     return 0.0092;
 }

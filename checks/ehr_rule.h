@@ -4,8 +4,12 @@
 
 namespace ehr {
 
-// alpha by the total length of the outdoor main lines (m), bands compared at eps:
-// up to 500 m 0.0115, from 1000 m 0.0069, in between 0.0092.
+// The band of the total length of the outdoor main lines (m), compared at eps: up to 500 m,
+// from 1000 m, or in between.
+enum class LengthBand { UpTo500, From1000, Between };
+LengthBand Band(double totalLength);
+
+// alpha by that band: up to 500 m 0.0115, from 1000 m 0.0069, in between 0.0092.
 double Alpha(double totalLength);
 
 // EHR1 = N / (Q x (eta x 0.01)); N shaft power (kW), Q heat load (kW), eta in %.

@@ -10,3 +10,8 @@ extern const DialogTemplate kWstEERDialog; // 102
 extern const DialogTemplate kCopDialog; // 129
 extern const DialogTemplate kPclDialog; // 130
 extern const DialogTemplate kEhrDialog; // 131
+
+// The text of the template's control with this ID, or "" when it has none.
+const char* ControlText(const DialogTemplate& dialogTemplate, int id);
+// The caption that names control `id` on screen (the static text or group box beside it), or "".
+const char* CaptionOf(const DialogTemplate& dialogTemplate, int id);

@@ -5,6 +5,10 @@
 constexpr int IDR_MAINFRAME = 128;
 constexpr int IDS_ABOUTBOX = 101;
 constexpr unsigned IDM_ABOUTBOX = 0x0010;
+// 复制计算过程 in every check dialog. System commands keep their low four bits clear and stay
+// below the system's own (0xF000).
+constexpr int IDS_COPY_CALCULATION = 102;
+constexpr unsigned IDM_COPY_CALCULATION = 0x0020;
 
 // About box.
 constexpr int IDD_ABOUTBOX = 100;
@@ -50,3 +54,7 @@ constexpr int IDC_EHR_LENGTH = 1047;
 constexpr int IDC_EHR_ACTUAL_LINE = 1049;
 constexpr int IDC_EHR_ALLOWED_LINE = 1050;
 constexpr int IDC_EHR_VERDICT = 1051;
+// The hints naming the three bands of alpha.
+constexpr int IDC_EHR_ALPHA_SHORT = 1053;
+constexpr int IDC_EHR_ALPHA_LONG = 1054;
+constexpr int IDC_EHR_ALPHA_MIDDLE = 1055;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "checks/cop_rule.h"
+#include "frame/number.h"
 #include "frame/tolerance.h"
+#include "hesklor/tables/gb50189_tables.h"
 
 namespace {
 
@@ -50,6 +52,21 @@ TEST(CopTypes, ListTheFiveTypesInTableOrder) {
     EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.end()),
               (std::vector<std::string>{"水冷-活塞式/涡旋式", "水冷-螺杆式", "水冷-离心式", "风冷/蒸发冷却-活塞式/涡旋式",
                                         "风冷/蒸发冷却-螺杆式"}));
+}
+
+// The cell a calculation names as the limit's source is the table's cell that holds that limit.
+TEST(CopMinimum, ComesFromTheTableCellItNames) {
+    for (int type = 0; type < 5; ++type) {
+        for (const double capacity : {-5.0, 50.0, 60.0, 527.0, 528.0, 1163.0, 1200.0}) {
+            const std::optional<std::string> name = cop::TableCell(type, capacity);
+            ASSERT_EQ(name.has_value(), cop::MinimumCop(type, capacity).has_value());
+            if (!name)
+                continue;
+            const hesklor::TableCell* cell = hesklor::FindValueCell(hesklor::kTable545, *name);
+            ASSERT_NE(cell, nullptr) << *name;
+            EXPECT_EQ(ReadWholeNumber(cell->text), cop::MinimumCop(type, capacity)) << *name;
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#include "checks/cop_calculation.h"
+
+#include "checks/cop_rule.h"
+#include "res/dialogs.h"
+
+namespace cop {
+
+std::optional<Calculation> Calculate(int typeIndex, double capacity, double cop) {
+    const std::optional<double> minimum = MinimumCop(typeIndex, capacity);
+    if (!minimum) return std::nullopt;
+    const bool complies = Complies(cop, *minimum);
+
+    Calculation calculation;
+    calculation.title = kCopDialog.title;
+    calculation.inputs = {
+        InputLine(CaptionOf(kCopDialog, IDC_COP_TYPE),
+                  TypeTexts()[static_cast<std::size_t>(typeIndex)]),
+        InputLine(CaptionOf(kCopDialog, IDC_COP_CAPACITY), InputText(capacity)),
+        InputLine(CaptionOf(kCopDialog, IDC_COP_VALUE), InputText(cop)),
+    };
+    SetOutcome(calculation, cop, *minimum, cop - *minimum, complies,
+               VerdictText(complies, *minimum));
+    calculation.limitWorking = calculation.limit;
+    calculation.source = TableNumber(kTableTitle) + " " + *TableCell(typeIndex, capacity);
+    calculation.marginWorking = "COP - 限值";
+    return calculation;
+}
+
+} // namespace cop

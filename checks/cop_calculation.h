@@ -1,0 +1,13 @@
+// The COP check's calculation, written out (checks/calculation.h).
+#pragma once
+
+#include <optional>
+
+#include "frame/calculation.h"
+
+namespace cop {
+
+// Nothing where Table 5.4.5 has no band: an unknown type, or a water-cooled capacity of 0 or less.
+std::optional<Calculation> Calculate(int typeIndex, double capacity, double cop);
+
+} // namespace cop

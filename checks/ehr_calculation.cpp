@@ -1,0 +1,61 @@
+#include "checks/ehr_calculation.h"
+
+#include "checks/ehr_rule.h"
+#include "frame/number.h"
+#include "res/dialogs.h"
+
+namespace ehr {
+
+namespace {
+
+// The dialog's hints, one for each band of alpha.
+struct AlphaHint {
+    LengthBand band;
+    int hintId;
+};
+constexpr AlphaHint kAlphaHints[] = {
+    {LengthBand::UpTo500, IDC_EHR_ALPHA_SHORT},
+    {LengthBand::Between, IDC_EHR_ALPHA_MIDDLE},
+    {LengthBand::From1000, IDC_EHR_ALPHA_LONG},
+};
+
+const char* AlphaHintText(double length) {
+    const LengthBand band = Band(length);
+    for (const AlphaHint& hint : kAlphaHints) {
+        if (hint.band == band) return ControlText(kEhrDialog, hint.hintId);
+    }
+    return "";
+}
+
+} // namespace
+
+Calculation Calculate(const Inputs& in) {
+    const double actual = ActualRatio(in.shaftPower, in.heatLoad, in.efficiency);
+    const double allowed = AllowedRatio(in.deltaT, in.length);
+    const bool complies = Complies(actual, allowed);
+
+    Calculation calculation;
+    calculation.title = kEhrDialog.title;
+    // The captions name the symbols of the formulas themselves.
+    for (const auto& [id, value] : {std::pair{IDC_EHR_SHAFT_POWER, in.shaftPower},
+                                    {IDC_EHR_HEAT_LOAD, in.heatLoad},
+                                    {IDC_EHR_EFFICIENCY, in.efficiency},
+                                    {IDC_EHR_DELTA_T, in.deltaT},
+                                    {IDC_EHR_LENGTH, in.length}})
+        calculation.inputs.push_back(InputLine(CaptionOf(kEhrDialog, id), InputText(value)));
+    calculation.formulas = {
+        "EHR1 = N / (Q·η) = " + InputText(in.shaftPower) + " / (" + InputText(in.heatLoad) + " × " +
+            FractionText(in.efficiency) + ") = " + FormatFixed6(actual),
+        "EHR2 = 0.0056 × (14 + α·∑L) / △t = 0.0056 × (14 + " + InputText(Alpha(in.length)) + " × " +
+            InputText(in.length) + ") / " + InputText(in.deltaT) + " = " + FormatFixed6(allowed),
+    };
+    SetOutcome(calculation, actual, allowed, allowed - actual, complies,
+               complies ? kCompliantText : kNonCompliantText);
+    calculation.limitWorking = "EHR2 = " + calculation.limit;
+    calculation.source =
+        std::string("GB 50189-2005 第5.2.8条 EHR2 公式，") + AlphaHintText(in.length);
+    calculation.marginWorking = "EHR2 - EHR1";
+    return calculation;
+}
+
+} // namespace ehr

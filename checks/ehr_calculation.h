@@ -1,0 +1,19 @@
+// The EHR check's calculation, written out (checks/calculation.h).
+#pragma once
+
+#include "frame/calculation.h"
+
+namespace ehr {
+
+struct Inputs {
+    double shaftPower; // N, kW
+    double heatLoad;   // Q, kW
+    double efficiency; // eta, %
+    double deltaT;     // delta t, degC
+    double length;     // sum L, m
+};
+
+// The check of inputs the dialog accepts: the efficiency in range, every value finite.
+Calculation Calculate(const Inputs& in);
+
+} // namespace ehr

@@ -1,0 +1,25 @@
+// The fan check's calculation, written out (checks/calculation.h).
+#pragma once
+
+#include <string_view>
+
+#include "frame/calculation.h"
+
+namespace fan {
+
+struct Inputs {
+    double pressure;              // P, Pa
+    double efficiency;            // eta t, %
+    double pickedLimit;           // the value picked from Table 5.3.26
+    std::string_view limitSource; // where the picked value comes from
+    bool preheatCoil;
+    double preheatAllowance;
+    bool wetFilm;
+    double wetFilmAllowance;
+};
+
+// The check of inputs the dialog accepts: a limit of 0 or more, the efficiency in range, every
+// value finite.
+Calculation Calculate(const Inputs& in);
+
+} // namespace fan

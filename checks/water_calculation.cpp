@@ -1,0 +1,32 @@
+#include "checks/water_calculation.h"
+
+#include "checks/water_rule.h"
+#include "frame/number.h"
+#include "res/dialogs.h"
+
+namespace water {
+
+Calculation Calculate(const Inputs& in) {
+    const double ratio = TransportRatio(in.head, in.deltaT, in.efficiency);
+    const bool complies = Complies(ratio, in.maximum);
+
+    Calculation calculation;
+    calculation.title = kWstEERDialog.title;
+    calculation.inputs = {
+        InputLine(CaptionOf(kWstEERDialog, IDC_WST_HEAD), "H", InputText(in.head)),
+        InputLine(CaptionOf(kWstEERDialog, IDC_WST_DELTA_T), "△t", InputText(in.deltaT)),
+        InputLine(CaptionOf(kWstEERDialog, IDC_WST_EFFICIENCY), "η", InputText(in.efficiency)),
+        kLimitPrefix + InputText(in.maximum), // as the label shows the picked value
+    };
+    calculation.formulas = {"ER = 0.002342·H / (△t·η) = 0.002342 × " + InputText(in.head) + " / (" +
+                            InputText(in.deltaT) + " × " + FractionText(in.efficiency) +
+                            ") = " + FormatFixed6(ratio)};
+    SetOutcome(calculation, ratio, in.maximum, in.maximum - ratio, complies,
+               complies ? kCompliantText : kNonCompliantText);
+    calculation.limitWorking = calculation.limit;
+    calculation.source = std::string(in.limitSource);
+    calculation.marginWorking = "限值 - ER";
+    return calculation;
+}
+
+} // namespace water

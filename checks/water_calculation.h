@@ -1,0 +1,22 @@
+// The water-system check's calculation, written out (checks/calculation.h).
+#pragma once
+
+#include <string_view>
+
+#include "frame/calculation.h"
+
+namespace water {
+
+struct Inputs {
+    double head;                  // H, m
+    double deltaT;                // delta t, degC
+    double efficiency;            // eta, %
+    double maximum;               // the value picked from Table 5.3.27
+    std::string_view limitSource; // where the picked value comes from
+};
+
+// The check of inputs the dialog accepts: a maximum of 0 or more, the efficiency in range,
+// every value finite.
+Calculation Calculate(const Inputs& in);
+
+} // namespace water

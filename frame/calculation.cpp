@@ -1,0 +1,151 @@
+#include "frame/calculation.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "frame/number.h"
+
+namespace {
+
+constexpr std::string_view kFullWidthColon = "：";
+// The colours of the dialogs' verdicts: RGB(0, 66, 0) and RGB(255, 0, 0).
+constexpr char kCompliantColour[] = "#004200";
+constexpr char kNonCompliantColour[] = "#FF0000";
+
+void AppendEscaped(std::string& html, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '"':
+            html += "&quot;";
+            break;
+        case '\'':
+            html += "&#39;";
+            break;
+        default:
+            html += c;
+        }
+    }
+}
+
+std::string LimitLine(const Calculation& calculation) {
+    return "限值：" + calculation.limitWorking + "（" + calculation.source + "）";
+}
+
+std::string MarginLine(const Calculation& calculation) {
+    return "余量：" + calculation.marginWorking + " = " + calculation.margin;
+}
+
+constexpr char kVerdictLead[] = "结论：";
+
+} // namespace
+
+void SetOutcome(Calculation& calculation, double value, double limit, double margin, bool complies,
+                std::string verdict) {
+    calculation.value = FormatFixed6(value);
+    calculation.limit = FormatFixed6(limit);
+    calculation.margin = FormatFixed6(margin);
+    calculation.complies = complies;
+    calculation.verdict = std::move(verdict);
+}
+
+std::vector<std::string> CalculationLines(const Calculation& calculation, std::string_view name) {
+    std::vector<std::string> lines;
+    lines.emplace_back(name.empty() ? std::string_view(calculation.title) : name);
+    lines.insert(lines.end(), calculation.inputs.begin(), calculation.inputs.end());
+    lines.insert(lines.end(), calculation.formulas.begin(), calculation.formulas.end());
+    lines.push_back(LimitLine(calculation));
+    lines.push_back(MarginLine(calculation));
+    lines.push_back(kVerdictLead + calculation.verdict);
+    return lines;
+}
+
+std::string CalculationText(const Calculation& calculation, std::string_view name) {
+    std::string text;
+    for (const std::string& line : CalculationLines(calculation, name)) {
+        if (!text.empty()) text += '\n';
+        text += line;
+    }
+    return text;
+}
+
+std::string CalculationHtml(const Calculation& calculation, std::string_view name) {
+    const std::vector<std::string> lines = CalculationLines(calculation, name);
+    std::string html = "<div class=\"calculation\">\n";
+    html += "<p style=\"margin:0;font-weight:bold\">";
+    AppendEscaped(html, lines.front());
+    html += "</p>\n";
+    // Every line but the heading and the verdict, as they are.
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        html += "<p style=\"margin:0\">";
+        AppendEscaped(html, lines[i]);
+        html += "</p>\n";
+    }
+    html += "<p style=\"margin:0\">";
+    html += kVerdictLead;
+    html += calculation.complies ? "<span class=\"verdict compliant\" style=\"color:"
+                                 : "<span class=\"verdict non-compliant\" style=\"color:";
+    html += calculation.complies ? kCompliantColour : kNonCompliantColour;
+    html += ";font-weight:bold\">";
+    AppendEscaped(html, calculation.verdict);
+    html += "</span></p>\n</div>\n";
+    return html;
+}
+
+std::string InputText(double value) {
+    // Fixed notation, as few digits as read back to the same double.
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string FractionText(double percent) {
+    const std::string text = InputText(percent);
+    const bool negative = text.starts_with('-');
+    const std::string_view number = std::string_view(text).substr(negative ? 1 : 0);
+    if (number == "inf" || number == "nan") return text;
+    // The digits without the point, and where the point goes once moved two places left.
+    const std::size_t point = std::min(number.find('.'), number.size());
+    std::string digits(number.substr(0, point));
+    if (point < number.size()) digits.append(number.substr(point + 1));
+    const std::size_t wholeDigits = point > 2 ? point - 2 : 0;
+    std::size_t start = 0; // leading zeros of the whole part go, its last digit stays
+    while (start + 1 < wholeDigits && digits[start] == '0')
+        ++start;
+    const std::string whole =
+        wholeDigits == 0 ? std::string(1, '0') : digits.substr(start, wholeDigits - start);
+    std::string decimals(point > 2 ? 0 : 2 - point, '0');
+    decimals.append(digits.substr(wholeDigits));
+    if (decimals.size() < 2) decimals.resize(2, '0');
+    return (negative ? "-" : "") + whole + "." + decimals;
+}
+
+std::string InputLine(std::string_view caption, std::string_view value) {
+    std::string line(caption);
+    if (caption.ends_with(kFullWidthColon))
+        line += value;
+    else if (caption.ends_with(':'))
+        line.append(" ").append(value);
+    else
+        line.append(kFullWidthColon).append(value);
+    return line;
+}
+
+std::string InputLine(std::string_view caption, std::string_view symbol, std::string_view value) {
+    return InputLine(caption, std::string(symbol) + " = " + std::string(value));
+}
+
+std::string TableNumber(std::string_view tableTitle) {
+    return std::string(tableTitle.substr(0, tableTitle.find(' ')));
+}

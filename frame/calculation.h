@@ -1,0 +1,57 @@
+// One check's calculation as a reviewer reads it: the inputs under the dialog's captions, each
+// formula with the values put in, the limit and where it comes from, the margin and the verdict.
+// No toolkit: a dialog copies it for the user, the batch checker states the same facts per row;
+// each check writes its own in checks/*_calculation.*.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Calculation {
+    std::string title;                 // the check's dialog title
+    std::vector<std::string> inputs;   // one line each: the dialog's caption and the value
+    std::vector<std::string> formulas; // written out, the values put in, the result in "%f"
+    std::string value;                 // the checked value, "%f"
+    std::string limit;                 // the limit it is held against, "%f"
+    std::string limitWorking;          // how the limit is reached ("EHR2 = 0.005466")
+    std::string source;                // where the limit comes from
+    std::string marginWorking;         // which way the margin is taken ("EHR2 - EHR1")
+    std::string margin;                // positive on the compliant side, "%f"
+    bool complies = false;
+    std::string verdict; // the dialog's verdict sentence, 符合 or 不符合 in its words
+};
+
+// Sets the checked value and its limit, both in "%f", the margin (`marginWorking` says which
+// way it is taken) and the verdict.
+void SetOutcome(Calculation& calculation, double value, double limit, double margin, bool complies,
+                std::string verdict);
+
+// The block's lines. A unit's name heads it where it has one (a row of a schedule); without a
+// name (a dialog) the check's title does.
+std::vector<std::string> CalculationLines(const Calculation& calculation,
+                                          std::string_view name = {});
+// The lines joined with "\n", no line break after the last.
+std::string CalculationText(const Calculation& calculation, std::string_view name = {});
+// The same lines as an HTML fragment that keeps its look pasted into a word processor: one
+// paragraph a line, every text escaped, the verdict in its colour; no script, no link.
+std::string CalculationHtml(const Calculation& calculation, std::string_view name = {});
+
+// How values enter the written-out formulas, so that each can be checked by hand:
+// - an input is the shortest decimal that reads back to the same double, never with an
+//   exponent ("5", "0.0092", "1163.0001");
+// - a percentage is the fraction the formula multiplies by: the decimal point of that shortest
+//   text moved two places left, with at least two decimals ("80" -> "0.80", "85.5" -> "0.855",
+//   "100" -> "1.00");
+// - a computed result is written as the dialog shows it, "%f" (FormatFixed6).
+std::string InputText(double value);
+std::string FractionText(double percent);
+
+// "caption value" as the dialog shows a field beside its caption: after a full-width colon
+// directly, after an ASCII one with a blank, and with a full-width colon where the caption has
+// none. A formula's symbol, where the caption does not name it, goes before the value: "H = 30".
+std::string InputLine(std::string_view caption, std::string_view value);
+std::string InputLine(std::string_view caption, std::string_view symbol, std::string_view value);
+
+// "表5.4.5" of the table title "表5.4.5 冷水(热泵)机组制冷性能系数".
+std::string TableNumber(std::string_view tableTitle);
