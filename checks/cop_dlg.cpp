@@ -1,5 +1,6 @@
 #include "checks/cop_dlg.h"
 
+#include "checks/cop_calculation.h"
 #include "checks/cop_rule.h"
 #include "frame/number.h"
 #include "frame/query_link.h"
@@ -58,6 +59,5 @@ void CCopDlg::OnOK() {
     }
     if (!CheckFinite({capacity, value}))
         return;
-    const bool complies = cop::Complies(value, *minimum);
-    ShowVerdict(cop::VerdictText(complies, *minimum), complies ? kColourCompliant : kColourNonCompliant);
+    ShowCalculation(*cop::Calculate(typeIndex, capacity, value));
 }

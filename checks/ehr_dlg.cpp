@@ -1,7 +1,7 @@
 #include "checks/ehr_dlg.h"
 
+#include "checks/ehr_calculation.h"
 #include "checks/ehr_rule.h"
-#include "frame/number.h"
 #include "res/dialogs.h"
 
 CEhrDlg::CEhrDlg(CWnd* pParent) : CCheckDlg(kEhrDialog, IDC_EHR_VERDICT, pParent) {}
@@ -29,7 +29,8 @@ void CEhrDlg::OnOK() {
     if (!CheckFinite({shaftPower, heatLoad, deltaT, length, actual, allowed}))
         return;
 
-    GetDlgItem(IDC_EHR_ACTUAL_LINE)->SetWindowText(ehr::kActualLinePrefix + FormatFixed6(actual));
-    GetDlgItem(IDC_EHR_ALLOWED_LINE)->SetWindowText(ehr::kAllowedLinePrefix + FormatFixed6(allowed));
-    ShowVerdict(ehr::Complies(actual, allowed), ehr::kCompliantText, ehr::kNonCompliantText);
+    const Calculation calculation = ehr::Calculate({shaftPower, heatLoad, efficiency, deltaT, length});
+    GetDlgItem(IDC_EHR_ACTUAL_LINE)->SetWindowText(ehr::kActualLinePrefix + calculation.value);
+    GetDlgItem(IDC_EHR_ALLOWED_LINE)->SetWindowText(ehr::kAllowedLinePrefix + calculation.limit);
+    ShowCalculation(calculation);
 }

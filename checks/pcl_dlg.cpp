@@ -1,7 +1,7 @@
 #include "checks/pcl_dlg.h"
 
+#include "checks/fan_calculation.h"
 #include "checks/fan_rule.h"
-#include "frame/number.h"
 #include "res/dialogs.h"
 
 namespace {
@@ -53,8 +53,12 @@ void CPclDlg::OnOK() {
     const double pressure = ReadField(m_editPressure);
     UpdateData(true);
     // The allowances are added afresh at every check, from the fields; m_dLimit stays as picked.
-    const double limit = fan::EffectiveLimit(m_dLimit, m_bPreheatCoil != 0, ReadField(m_editPreheatAllowance),
-                                             m_bWetFilm != 0, ReadField(m_editWetFilmAllowance));
+    const bool preheatCoil = m_bPreheatCoil != 0;
+    const double preheatAllowance = ReadField(m_editPreheatAllowance);
+    const bool wetFilm = m_bWetFilm != 0;
+    const double wetFilmAllowance = ReadField(m_editWetFilmAllowance);
+    const double limit =
+        fan::EffectiveLimit(m_dLimit, preheatCoil, preheatAllowance, wetFilm, wetFilmAllowance);
     const double efficiency = ReadField(m_editEfficiency);
     if (!CheckEfficiency(efficiency, fan::kEfficiencyMessage))
         return;
@@ -62,6 +66,9 @@ void CPclDlg::OnOK() {
     if (!CheckFinite({pressure, limit, unitPower}))
         return;
 
-    m_editResult.SetWindowText(FormatFixed6(unitPower));
-    ShowVerdict(fan::Complies(unitPower, limit), fan::kCompliantText, fan::kNonCompliantText);
+    const Calculation calculation =
+        fan::Calculate({pressure, efficiency, m_dLimit, fan::kTableTitle, preheatCoil,
+                        preheatAllowance, wetFilm, wetFilmAllowance});
+    m_editResult.SetWindowText(calculation.value);
+    ShowCalculation(calculation);
 }

@@ -1,10 +1,10 @@
 #include "checks/wst_eer_dlg.h"
 
 #include "about/about_dlg.h"
+#include "checks/water_calculation.h"
 #include "checks/water_rule.h"
 #include "platform/app.h"
 #include "res/strings.h"
-#include "frame/number.h"
 #include "res/dialogs.h"
 
 namespace {
@@ -56,6 +56,8 @@ void CWstEERDlg::OnOK() {
     if (!CheckFinite({head, deltaT, m_dLimit, ratio}))
         return;
 
-    m_editResult.SetWindowText(FormatFixed6(ratio));
-    ShowVerdict(water::Complies(ratio, m_dLimit), water::kCompliantText, water::kNonCompliantText);
+    const Calculation calculation =
+        water::Calculate({head, deltaT, efficiency, m_dLimit, water::kTableTitle});
+    m_editResult.SetWindowText(calculation.value);
+    ShowCalculation(calculation);
 }

@@ -1,17 +1,31 @@
 #include "frame/check_dialog.h"
 
 #include <cmath>
+#include <utility>
 
 #include "frame/messages.h"
 #include "frame/number.h"
 #include "frame/tolerance.h"
+#include "platform/clipboard.h"
 #include "platform/message_box.h"
+#include "res/resource.h"
+#include "res/strings.h"
+
+namespace {
+const ACCEL kCopyShortcut = {FVIRTKEY | FCONTROL | FSHIFT, 'C', IDM_COPY_CALCULATION};
+}
 
 CCheckDlg::CCheckDlg(const DialogTemplate& dialogTemplate, int nVerdictLabelId, CWnd* pParentWnd)
     : CDialog(dialogTemplate, pParentWnd), m_nVerdictLabelId(nVerdictLabelId) {}
 
 bool CCheckDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    if (CMenu* pSysMenu = GetSystemMenu(false)) {
+        pSysMenu->AppendMenu(MF_SEPARATOR);
+        pSysMenu->AppendMenu(MF_STRING | MF_GRAYED, IDM_COPY_CALCULATION,
+                             LoadResString(IDS_COPY_CALCULATION));
+    }
+    AddAccelerator(kCopyShortcut);
     OnInitCheck();
     m_crVerdict = kColourBlack;
     ShowWindow(SW_RESTORE);
@@ -31,12 +45,32 @@ void CCheckDlg::ShowVerdict(const CString& text, COLORREF colour) {
     label->RedrawWindow();
 }
 
-void CCheckDlg::ShowVerdict(bool complies, const CString& compliantText,
-                            const CString& nonCompliantText) {
-    if (complies)
-        ShowVerdict(compliantText, kColourCompliant);
-    else
-        ShowVerdict(nonCompliantText, kColourNonCompliant);
+void CCheckDlg::ShowCalculation(const Calculation& calculation) {
+    ShowVerdict(calculation.verdict, calculation.complies ? kColourCompliant : kColourNonCompliant);
+    KeepCalculation(calculation);
+}
+
+bool CCheckDlg::OnCommand(int id) {
+    if (id == IDOK)
+        KeepCalculation(std::nullopt);
+    return CDialog::OnCommand(id);
+}
+
+void CCheckDlg::OnSysCommand(unsigned nID) {
+    if ((nID & 0xFFF0) == IDM_COPY_CALCULATION)
+        CopyCalculation();
+}
+
+void CCheckDlg::KeepCalculation(std::optional<Calculation> calculation) {
+    m_calculation = std::move(calculation);
+    if (CMenu* pSysMenu = GetSystemMenu(false))
+        pSysMenu->EnableMenuItem(IDM_COPY_CALCULATION,
+                                 MF_BYCOMMAND | (m_calculation ? MF_ENABLED : MF_GRAYED));
+}
+
+void CCheckDlg::CopyCalculation() const {
+    if (m_calculation)
+        CopyToClipboard(*this, CalculationText(*m_calculation), CalculationHtml(*m_calculation));
 }
 
 double CCheckDlg::ReadField(const CEdit& edit) {

@@ -1,9 +1,11 @@
 // What every check dialog shares: the verdict label and its colour, reading numeric fields,
-// the efficiency range and the guard against results that are not finite.
+// the efficiency range, the guard against results that are not finite, and 复制计算过程.
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 
+#include "frame/calculation.h"
 #include "platform/dialog.h"
 
 inline constexpr COLORREF kColourBlack = RGB(0, 0, 0);
@@ -15,16 +17,22 @@ public:
     CCheckDlg(const DialogTemplate& dialogTemplate, int nVerdictLabelId, CWnd* pParentWnd);
 
 protected:
-    // Base initialisation, the dialog's own steps, black verdict, shown restored.
+    // Base initialisation, the copy entry and its shortcut, the dialog's own steps, black
+    // verdict, shown restored.
     bool OnInitDialog() final;
     virtual void OnInitCheck() {}
+    // 计算 starts afresh: nothing can be copied until this check shows a verdict.
+    bool OnCommand(int id) override;
+    // The copy entry (its shortcut arrives here too).
+    void OnSysCommand(unsigned nID) override;
 
     // The verdict label paints in m_crVerdict; every other control as the toolkit draws it.
     void OnCtlColor(CDC* pDC, CWnd* pWnd) override;
 
     // Sets the verdict text and colour and repaints the label at once.
     void ShowVerdict(const CString& text, COLORREF colour);
-    void ShowVerdict(bool complies, const CString& compliantText, const CString& nonCompliantText);
+    // Shows the calculation's verdict and keeps the calculation for 复制计算过程.
+    void ShowCalculation(const Calculation& calculation);
 
     // The field's text read by the leading-number rule.
     static double ReadField(const CEdit& edit);
@@ -37,5 +45,10 @@ protected:
     COLORREF m_crVerdict = kColourBlack;
 
 private:
+    // The copy entry and its shortcut copy the last calculation shown, and only while there is one.
+    void KeepCalculation(std::optional<Calculation> calculation);
+    void CopyCalculation() const;
+
     int m_nVerdictLabelId;
+    std::optional<Calculation> m_calculation;
 };

@@ -67,6 +67,14 @@ void CDialog::SetIcon(HICON hIcon, bool bBigIcon) {
         toolkit::SetIcon(GetSafeHandle(), hIcon->id, bBigIcon);
 }
 
+void CDialog::AddAccelerator(const ACCEL& accel) {
+    if (!GetSafeHandle())
+        return;
+    toolkit::AddShortcut(GetSafeHandle(),
+                         {(accel.fVirt & FCONTROL) != 0, (accel.fVirt & FSHIFT) != 0,
+                          (accel.fVirt & FALT) != 0, static_cast<char>(accel.key), accel.cmd});
+}
+
 bool CDialog::OnInitDialog() {
     UpdateData(false);
     return true;

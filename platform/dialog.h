@@ -44,6 +44,17 @@ bool DispatchCommand(TDialog& dlg, const CommandEntry<TDialog> (&map)[N], int id
     return false;
 }
 
+// A keyboard shortcut, as the system's accelerator tables hold one.
+struct ACCEL {
+    unsigned char fVirt; // FVIRTKEY, with FSHIFT, FCONTROL and FALT for the keys held with it
+    unsigned short key;  // the virtual key: an upper-case letter or a digit
+    unsigned short cmd;  // the command it sends
+};
+constexpr unsigned char FVIRTKEY = 0x01;
+constexpr unsigned char FSHIFT = 0x04;
+constexpr unsigned char FCONTROL = 0x08;
+constexpr unsigned char FALT = 0x10;
+
 class CDialog : public CWnd {
 public:
     CDialog(const DialogTemplate& dialogTemplate, CWnd* pParentWnd);
@@ -62,6 +73,10 @@ public:
     // added here make up the dialog's context menu instead.
     CMenu* GetSystemMenu(bool bRevert);
     void SetIcon(HICON hIcon, bool bBigIcon);
+    // A shortcut the dialog answers while it runs, whatever control has the focus; added from
+    // OnInitDialog. A command that is a system-menu entry runs as that system command, only
+    // while the entry is enabled; any other reaches OnCommand.
+    void AddAccelerator(const ACCEL& accel);
 
 protected:
     virtual bool OnInitDialog();

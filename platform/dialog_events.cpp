@@ -27,13 +27,19 @@ std::optional<std::uint32_t> DialogEvents::TextColour(CDialog& dialog, WindowHan
 }
 
 bool DialogEvents::SysCommand(CDialog& dialog, unsigned command) {
-    for (const CMenu::Item& item : dialog.m_systemMenu.Items()) {
-        if (!item.separator && item.id == (command & 0xFFF0u)) {
-            dialog.OnSysCommand(command);
-            return true;
-        }
-    }
-    return false;
+    const CMenu::Item* item = dialog.m_systemMenu.FindItem(command & 0xFFF0u);
+    if (!item)
+        return false;
+    if (item->enabled)
+        dialog.OnSysCommand(command);
+    return true;
+}
+
+void DialogEvents::Accelerator(CDialog& dialog, unsigned command) {
+    if (dialog.m_systemMenu.FindItem(command))
+        SysCommand(dialog, command);
+    else
+        dialog.OnCommand(static_cast<int>(command));
 }
 
 } // namespace platform

@@ -23,9 +23,13 @@ struct DialogEvents {
     // A static control is about to paint: its text colour (0x00BBGGRR), if the dialog sets one.
     static std::optional<std::uint32_t> TextColour(CDialog& dialog, WindowHandle control);
     // A system command: true when it was one of the entries the dialog put in its system menu
-    // (compared with the low four bits cleared) and the dialog has run it; false leaves it to
-    // the toolkit's default.
+    // (compared with the low four bits cleared), which the dialog has run if it is enabled;
+    // false leaves it to the toolkit's default.
     static bool SysCommand(CDialog& dialog, unsigned command);
+    // A shortcut of the dialog was pressed (toolkit::AddShortcut). A command that is an entry of
+    // the dialog's system menu runs as that system command, and only while the entry is enabled,
+    // as the system's accelerators do; any other command reaches the dialog as a click would.
+    static void Accelerator(CDialog& dialog, unsigned command);
 };
 
 } // namespace platform

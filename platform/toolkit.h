@@ -45,6 +45,23 @@ void SetIcon(WindowHandle dialog, int iconId, bool big);
 // from it reaches the dialog as DialogEvents::SysCommand.
 MenuHandle SystemMenu(WindowHandle dialog);
 bool AppendMenuItem(MenuHandle menu, bool separator, unsigned id, const std::string& text);
+// Enables the entry with this command ID, or greys it: a greyed entry cannot be chosen.
+void EnableMenuItem(MenuHandle menu, unsigned id, bool enabled);
+
+// A key the dialog answers whatever control has the focus: a letter or digit with modifiers.
+struct Shortcut {
+    bool control;
+    bool shift;
+    bool alt;
+    char key; // 'A' to 'Z' or '0' to '9'
+    unsigned command;
+};
+// From now until the dialog ends, the shortcut reaches it as DialogEvents::Accelerator.
+void AddShortcut(WindowHandle dialog, const Shortcut& shortcut);
+
+// Puts a text on the clipboard twice: as plain text (lines separated by "\n") and as an HTML
+// fragment, each in the system's own form. False when the clipboard cannot be had.
+bool SetClipboard(WindowHandle owner, const std::string& text, const std::string& htmlFragment);
 
 // Windows and controls, each found by handle. Null handles are never passed.
 

@@ -1,10 +1,12 @@
 #include "platform/qt/dialog_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "platform/dialog_events.h"
 #include "platform/qt/controls.h"
@@ -105,13 +107,13 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
         button->setAutoDefault(true);
         button->setDefault(control.kind == ControlKind::DefPushButton);
         connect(button, &QPushButton::clicked, this,
-                [this, id = control.id] { DialogEvents::Command(m_owner, id); });
+                [this, id = control.id] { RunCommand(id); });
         return button;
     }
     case ControlKind::AutoCheckBox: {
         auto* box = new QCheckBox(text, this);
         connect(box, &QCheckBox::clicked, this,
-                [this, id = control.id] { DialogEvents::Command(m_owner, id); });
+                [this, id = control.id] { RunCommand(id); });
         return box;
     }
     case ControlKind::GroupBox:
@@ -150,6 +152,22 @@ QWidget* DialogWindow::FirstTabStop() const {
     return nullptr;
 }
 
+void DialogWindow::AddShortcut(const toolkit::Shortcut& shortcut) {
+    Qt::KeyboardModifiers modifiers;
+    if (shortcut.control)
+        modifiers |= Qt::ControlModifier;
+    if (shortcut.shift)
+        modifiers |= Qt::ShiftModifier;
+    if (shortcut.alt)
+        modifiers |= Qt::AltModifier;
+    // Qt's codes of the letters and digits are their ASCII codes.
+    const QKeySequence keys(QKeyCombination(modifiers, static_cast<Qt::Key>(shortcut.key)));
+    auto* action = new QShortcut(keys, this);
+    action->setContext(Qt::WindowShortcut);
+    connect(action, &QShortcut::activated, this,
+            [this, command = shortcut.command] { DialogEvents::Accelerator(m_owner, command); });
+}
+
 std::optional<QColor> DialogWindow::TextColourFor(QWidget* control) {
     const auto colour = DialogEvents::TextColour(m_owner, HandleOf(control));
     if (!colour)
@@ -163,7 +181,17 @@ void DialogWindow::reject() {
 }
 
 void DialogWindow::accept() {
-    DialogEvents::Command(m_owner, IDOK);
+    RunCommand(IDOK);
+}
+
+void DialogWindow::RunCommand(int id) {
+    DialogEvents::Command(m_owner, id);
+    ReclaimActivation();
+}
+
+void DialogWindow::ReclaimActivation() {
+    if (isVisible() && !isActiveWindow() && QApplication::activeModalWidget() == this)
+        activateWindow();
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -172,8 +200,10 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     // The command runs once the menu has closed, as a system command does.
-    if (const auto command = m_systemMenu.Choose(this, event->globalPos()))
+    if (const auto command = m_systemMenu.Choose(this, event->globalPos())) {
         DialogEvents::SysCommand(m_owner, *command);
+        ReclaimActivation();
+    }
 }
 
 } // namespace platform::qt

@@ -9,6 +9,7 @@
 
 #include "platform/dialog_template.h"
 #include "platform/qt/system_menu.h"
+#include "platform/toolkit.h"
 
 class CDialog;
 
@@ -22,6 +23,8 @@ public:
     // The first control that takes the keyboard focus, in template order.
     QWidget* FirstTabStop() const;
     SystemMenu& Menu() { return m_systemMenu; }
+    // The shortcut works in the whole window, whatever control has the focus.
+    void AddShortcut(const toolkit::Shortcut& shortcut);
 
     // The colour request of a static control: the dialog's answer, if it gives one.
     std::optional<QColor> TextColourFor(QWidget* control);
@@ -34,6 +37,12 @@ protected:
 
 private:
     QWidget* CreateControl(const ControlTemplate& control);
+    // A click, or Enter; it may open a modal window (a message box, the table viewer).
+    void RunCommand(int id);
+    // Once a modal window the dialog opened has closed, the dialog is the active window again,
+    // so that its keys and shortcuts work: the window manager would give the activation back,
+    // but a display without one leaves no window active.
+    void ReclaimActivation();
 
     CDialog& m_owner;
     std::vector<QWidget*> m_controls; // template order

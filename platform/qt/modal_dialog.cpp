@@ -32,6 +32,11 @@ WindowHandle Control(WindowHandle dialog, int id) {
     return window ? qt::HandleOf(window->Control(id)) : nullptr;
 }
 
+void AddShortcut(WindowHandle dialog, const Shortcut& shortcut) {
+    if (auto* window = DialogOf(dialog))
+        window->AddShortcut(shortcut);
+}
+
 void SetIcon(WindowHandle dialog, int iconId, bool) {
     // The toolkit keeps one icon with all its sizes, large and small alike.
     qt::WidgetOf(dialog)->setWindowIcon(qt::LoadIconResource(iconId));

@@ -9,7 +9,14 @@
 namespace platform::qt {
 
 void SystemMenu::Append(bool separator, unsigned id, const std::string& text) {
-    m_entries.push_back({separator, id, text});
+    m_entries.push_back({separator, id, text, true});
+}
+
+void SystemMenu::Enable(unsigned id, bool enabled) {
+    for (Entry& entry : m_entries) {
+        if (!entry.separator && entry.id == id)
+            entry.enabled = enabled;
+    }
 }
 
 bool SystemMenu::HasCommands() const {
@@ -28,7 +35,10 @@ std::optional<unsigned> SystemMenu::Choose(QWidget* parent, const QPoint& positi
                 menu.addSeparator();
             continue;
         }
-        menu.addAction(QString::fromUtf8(entry.text))->setData(entry.id);
+        // A tab in the text sets off the entry's shortcut, shown on the right.
+        QAction* action = menu.addAction(QString::fromUtf8(entry.text));
+        action->setData(entry.id);
+        action->setEnabled(entry.enabled);
     }
     const QAction* chosen = menu.exec(position);
     if (!chosen)
@@ -48,6 +58,10 @@ MenuHandle SystemMenu(WindowHandle dialog) {
 bool AppendMenuItem(MenuHandle menu, bool separator, unsigned id, const std::string& text) {
     reinterpret_cast<qt::SystemMenu*>(menu)->Append(separator, id, text);
     return true;
+}
+
+void EnableMenuItem(MenuHandle menu, unsigned id, bool enabled) {
+    reinterpret_cast<qt::SystemMenu*>(menu)->Enable(id, enabled);
 }
 
 } // namespace platform::toolkit

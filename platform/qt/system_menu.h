@@ -14,6 +14,8 @@ namespace platform::qt {
 class SystemMenu {
 public:
     void Append(bool separator, unsigned id, const std::string& text);
+    // A greyed entry shows, but cannot be chosen.
+    void Enable(unsigned id, bool enabled);
     // True when some entry is a command, not only a separator.
     bool HasCommands() const;
     // Shows the entries as a context menu at `position`; the chosen entry's command ID, once
@@ -25,6 +27,7 @@ private:
         bool separator;
         unsigned id;
         std::string text;
+        bool enabled;
     };
     std::vector<Entry> m_entries;
 };

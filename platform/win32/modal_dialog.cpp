@@ -9,6 +9,7 @@
 #include "platform/win32/accessible_name.h"
 #include "platform/win32/controls.h"
 #include "platform/win32/dialog_template_builder.h"
+#include "platform/win32/shortcuts.h"
 #include "platform/win32/static_fit.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/window.h"
@@ -98,6 +99,9 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_SYSCOMMAND:
         // TRUE when it was one of the dialog's own entries; else the system's default.
         return DialogEvents::SysCommand(run->dialog, static_cast<unsigned>(wParam)) ? TRUE : FALSE;
+    case WM_DESTROY:
+        RemoveShortcuts(window);
+        return FALSE;
     default:
         return FALSE;
     }
@@ -120,6 +124,12 @@ int RunModal(CDialog& dialog, const DialogTemplate& dialogTemplate, WindowHandle
 
 void EndDialog(WindowHandle dialog, int result) {
     ::EndDialog(win32::HwndOf(dialog), result);
+}
+
+void AddShortcut(WindowHandle dialog, const Shortcut& shortcut) {
+    HWND window = win32::HwndOf(dialog);
+    if (auto* run = reinterpret_cast<win32::ModalRun*>(::GetWindowLongPtrW(window, DWLP_USER)))
+        win32::AddShortcut(window, run->dialog, shortcut);
 }
 
 WindowHandle Control(WindowHandle dialog, int id) {

@@ -15,4 +15,8 @@ bool AppendMenuItem(MenuHandle menu, bool separator, unsigned id, const std::str
                          separator ? nullptr : label.c_str()) != FALSE;
 }
 
+void EnableMenuItem(MenuHandle menu, unsigned id, bool enabled) {
+    ::EnableMenuItem(win32::HmenuOf(menu), id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
 } // namespace platform::toolkit

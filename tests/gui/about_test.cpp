@@ -10,6 +10,7 @@
 #include "checks/ehr_dlg.h"
 #include "checks/pcl_dlg.h"
 #include "checks/wst_eer_dlg.h"
+#include "dialog_cases.h"
 #include "gui_test.h"
 #include "platform/dialog_events.h"
 #include "res/resource.h"
@@ -17,14 +18,6 @@
 namespace {
 
 constexpr char kAboutEntry[] = "关于 Zembrook(&A)...";
-
-// A right-click on the dialog's background, below its group boxes.
-bool RightClickBackground(QWidget* window) {
-    const QPoint at(4, window->height() - 4);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
-    QApplication::sendEvent(window, &event);
-    return event.isAccepted();
-}
 
 struct AboutSeen {
     QString title;
@@ -64,14 +57,10 @@ TEST(AboutBox, OpensFromTheWaterSystemDialogsContextMenu) {
         TypeInto(dlg, IDC_WST_HEAD, "30");
         TypeInto(dlg, IDC_WST_DELTA_T, "5");
 
-        QStringList entries;
-        OnNextPopup([&](QWidget* popup) {
-            for (const QAction* action : popup->actions())
-                entries << (action->isSeparator() ? QStringLiteral("----") : action->text());
-            popup->close();
-        });
-        RightClickBackground(Widget(dlg));
-        EXPECT_EQ(entries, QStringList{Utf8(kAboutEntry)}) << "one entry, no separator";
+        // The copy entry (greyed until a check), then the About entry last.
+        EXPECT_EQ(ContextMenuEntries(dlg), (std::vector<MenuEntry>{{Utf8(dialog_cases::kCopyEntry), false},
+                                                                   {QStringLiteral("----"), true},
+                                                                   {Utf8(kAboutEntry), true}}));
 
         const AboutSeen seen = OpenAbout(dlg, [](QWidget* about) { QTest::keyClick(about, Qt::Key_Escape); });
         EXPECT_EQ(seen.title, Utf8("关于 Zembrook"));
@@ -116,7 +105,7 @@ TEST(AboutBox, TheMenuKeyOffersTheEntryToo) {
         QWidget* button = Control(dlg, IDOK);
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(button, &event);
-        EXPECT_EQ(entries, QStringList{Utf8(kAboutEntry)});
+        EXPECT_EQ(entries, (QStringList{Utf8(dialog_cases::kCopyEntry), QString(), Utf8(kAboutEntry)}));
         Click(dlg, IDCANCEL);
     });
 }
@@ -149,8 +138,8 @@ template <class TDialog> void ExpectNoAboutEntryAndNoIcon() {
     TDialog dlg;
     RunModal(dlg, [&] {
         QWidget* window = Widget(dlg);
-        EXPECT_FALSE(RightClickBackground(window)) << "no context menu";
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(ContextMenuEntries(dlg), (std::vector<MenuEntry>{{Utf8(dialog_cases::kCopyEntry), false}}))
+            << "the copy entry alone";
         EXPECT_TRUE(window->windowIcon().isNull()) << "no icon of its own";
         window->close();
     });

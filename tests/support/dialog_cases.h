@@ -40,4 +40,59 @@ inline constexpr CopBand kCopBands[] = {
      random_use::Colour::DarkGreen},
 };
 
+// What 复制计算过程 copies after a check, worked out by hand: the dialog's title, each input under
+// its caption, the formulas with the values put in, the limit and its source, margin, verdict.
+
+// EHR: N 5, Q 1000, eta 80, delta t 10, sum L 600. EHR1 = 5 / 800 = 0.00625;
+// EHR2 = (600 x 0.0092 + 14) x 0.0056 / 10 = 0.0109312.
+inline constexpr char kEhrBlock[] =
+    "水泵耗电输热比(EHR)\n"
+    "水泵在设计工况点的轴功率N(kW): 5\n"
+    "建筑供热负荷Q(kW): 1000\n"
+    "电机和传动效率η(%): 80\n"
+    "设计供回水温差△t(℃): 10\n"
+    "室外主干线总长度∑L(m): 600\n"
+    "EHR1 = N / (Q·η) = 5 / (1000 × 0.80) = 0.006250\n"
+    "EHR2 = 0.0056 × (14 + α·∑L) / △t = 0.0056 × (14 + 0.0092 × 600) / 10 = 0.010931\n"
+    "限值：EHR2 = 0.010931（GB 50189-2005 第5.2.8条 EHR2 公式，当500m<∑L<1000m之间时，α=0.0092）\n"
+    "余量：EHR2 - EHR1 = 0.004681\n"
+    "结论：EHR1小于或等于EHR2, 符合!";
+
+// COP: 水冷-螺杆式, 400 kW, COP 4.0 against 4.1 (below 528 kW).
+inline constexpr char kCopBlock[] =
+    "冷水机组制冷性能系数(COP)\n"
+    "类型：水冷-螺杆式\n"
+    "额定制冷量(kW)：400\n"
+    "性能系数(W/W)：4\n"
+    "限值：4.100000（表5.4.5 水冷/螺杆式/<528）\n"
+    "余量：COP - 限值 = -0.100000\n"
+    "结论：性能系数限值为4.100000，实际性能系数小于限值，不符合！";
+
+// Fan: 0.42 picked (两管制定风量系统/办公建筑/粗效过滤), both boxes ticked, P 300, eta t 65.
+// Ws = 300 / 2340 = 0.1282051 against 0.42 + 0.035 + 0.053 = 0.508.
+inline constexpr char kFanBlock[] =
+    "风机单位风量耗功率限值\n"
+    "风机全压值(Pa): P = 300\n"
+    "总效率(%): ηt = 65\n"
+    "单位风量耗功率限值[W/(m^3/h)]: 0.42\n"
+    "Ws = P / (3600·ηt) = 300 / (3600 × 0.65) = 0.128205\n"
+    "限值：0.42 + 0.035 + 0.053 = 0.508000（表5.3.26 风机的单位风量耗功率限值 [W/(m^3/h)]；"
+    "严寒地区增设预热盘管,增加[W/(m^3/h)] 0.035；使用湿膜加湿时,增加[W/(m^3/h)] 0.053）\n"
+    "余量：限值 - Ws = 0.379795\n"
+    "结论：计算单位风量耗功率小于或等于限值！符合！";
+
+// Water: 0.0241 picked (空调冷水管道), H 30, delta t 5, eta 70. ER = 0.07026 / 3.5 = 0.0200743.
+inline constexpr char kWaterBlock[] =
+    "水系统输送能效比\n"
+    "水泵设计扬程(m)：H = 30\n"
+    "供回水温差(℃)：△t = 5\n"
+    "水泵设计点效率(%)：η = 70\n"
+    "最大输送能效比：0.0241\n"
+    "ER = 0.002342·H / (△t·η) = 0.002342 × 30 / (5 × 0.70) = 0.020074\n"
+    "限值：0.024100（表5.3.27 空气调节冷热水系统的最大输送能效比(ER)）\n"
+    "余量：限值 - ER = 0.004026\n"
+    "结论：计算输送能效比小于最大输送能效比！符合！";
+
+inline constexpr char kCopyEntry[] = "复制计算过程(&C)\tCtrl+Shift+C";
+
 } // namespace dialog_cases

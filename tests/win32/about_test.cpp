@@ -8,6 +8,7 @@
 #include "checks/ehr_dlg.h"
 #include "checks/pcl_dlg.h"
 #include "checks/wst_eer_dlg.h"
+#include "dialog_cases.h"
 #include "dialog_test.h"
 #include "res/resource.h"
 #include "win32_inspect.h"
@@ -111,8 +112,10 @@ template <class TDialog> void ExpectAPlainDialog() {
     TDialog dlg;
     RunModal(dlg, [&] {
         const WindowHandle window = dlg.GetSafeHandle();
-        for (const std::string& entry : SystemMenuEntries(window))
+        const std::vector<std::string> entries = SystemMenuEntries(window);
+        for (const std::string& entry : entries)
             EXPECT_NE(entry, kAboutEntry);
+        EXPECT_EQ(entries.back(), dialog_cases::kCopyEntry) << "the copy entry of every check";
         EXPECT_FALSE(HasIcon(window, true) || HasIcon(window, false)) << "no icon of its own";
         EXPECT_FALSE(FrameOf(window).appWindow);
         Close(window);

@@ -3,12 +3,16 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -240,4 +244,51 @@ void ChooseCell(QWidget* viewer, const char* tableTitle, const char* cellName) {
         return;
     }
     ChooseCell(viewer, *table, cellName);
+}
+
+bool RightClickBackground(QWidget* window) {
+    const QPoint at(4, window->height() - 4);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
+    QApplication::sendEvent(window, &event);
+    return event.isAccepted();
+}
+
+void PrintTo(const MenuEntry& entry, std::ostream* os) {
+    *os << '"' << entry.text.toStdString() << '"' << (entry.enabled ? "" : " (greyed)");
+}
+
+std::vector<MenuEntry> ContextMenuEntries(CDialog& dlg) {
+    std::vector<MenuEntry> entries;
+    OnNextPopup([&](QWidget* popup) {
+        for (const QAction* action : popup->actions())
+            entries.push_back({action->isSeparator() ? QStringLiteral("----") : action->text(),
+                               action->isEnabled()});
+        popup->close();
+    });
+    if (!RightClickBackground(Widget(dlg)))
+        ADD_FAILURE() << "no context menu";
+    return entries;
+}
+
+void ChooseFromContextMenu(CDialog& dlg, Qt::Key mnemonic) {
+    OnNextPopup([mnemonic](QWidget* popup) {
+        QTest::keyClick(popup, mnemonic);
+        if (popup->isVisible()) // nothing chosen: an entry that is greyed
+            popup->close();
+    });
+    if (!RightClickBackground(Widget(dlg)))
+        ADD_FAILURE() << "no context menu";
+}
+
+QString ClipboardText() {
+    return QGuiApplication::clipboard()->text();
+}
+
+QString ClipboardHtml() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data ? data->html() : QString();
+}
+
+void SetClipboardText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
 }

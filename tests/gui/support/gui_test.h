@@ -64,6 +64,25 @@ void DoubleClickCell(QWidget* viewer, int row, int column);
 void ChooseCell(QWidget* viewer, const hesklor::StandardTable& table, const char* cellName);
 void ChooseCell(QWidget* viewer, const char* tableTitle, const char* cellName);
 
+// A right-click on the dialog's background, below its group boxes; true when a menu took it.
+bool RightClickBackground(QWidget* window);
+// The entries of the dialog's context menu, a separator as "----", each with whether it can be
+// chosen; the menu is closed again.
+struct MenuEntry {
+    QString text;
+    bool enabled;
+    bool operator==(const MenuEntry&) const = default;
+};
+void PrintTo(const MenuEntry& entry, std::ostream* os);
+std::vector<MenuEntry> ContextMenuEntries(CDialog& dlg);
+// Opens the context menu and presses an entry's mnemonic key in it.
+void ChooseFromContextMenu(CDialog& dlg, Qt::Key mnemonic);
+
+// The clipboard's plain text and its HTML.
+QString ClipboardText();
+QString ClipboardHtml();
+void SetClipboardText(const QString& text);
+
 inline const QColor kBlack(0, 0, 0);
 inline const QColor kDarkGreen(0, 66, 0);
 inline const QColor kRed(255, 0, 0);

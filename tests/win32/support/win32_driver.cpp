@@ -34,37 +34,38 @@ void PostKey(HWND window, UINT key) {
     ::PostMessageW(window, WM_KEYUP, key, scan | 1 | (LPARAM(1) << 30) | (LPARAM(1) << 31));
 }
 
-// Holds Shift down, as far as GetKeyState can tell, while it lives.
-class ShiftHeld {
+// Holds the keys down, as far as GetKeyState can tell, while it lives.
+class KeysHeld {
 public:
-    ShiftHeld() {
+    explicit KeysHeld(std::initializer_list<UINT> keys) {
         ::GetKeyboardState(m_saved);
         BYTE state[256];
         std::copy(std::begin(m_saved), std::end(m_saved), state);
-        state[VK_SHIFT] = state[VK_LSHIFT] = 0x80;
+        for (const UINT key : keys)
+            state[key] = 0x80;
         ::SetKeyboardState(state);
     }
-    ~ShiftHeld() { ::SetKeyboardState(m_saved); }
-    ShiftHeld(const ShiftHeld&) = delete;
-    ShiftHeld& operator=(const ShiftHeld&) = delete;
+    ~KeysHeld() { ::SetKeyboardState(m_saved); }
+    KeysHeld(const KeysHeld&) = delete;
+    KeysHeld& operator=(const KeysHeld&) = delete;
 
 private:
     BYTE m_saved[256] = {};
 };
 
-void SetClipboardText(const std::wstring& text) {
+// The clipboard's data in this format, as stored; empty when it has none.
+std::string ClipboardBytes(UINT format) {
+    std::string bytes;
     if (!::OpenClipboard(nullptr)) {
         ADD_FAILURE() << "the clipboard cannot be opened";
-        return;
+        return bytes;
     }
-    ::EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(::GlobalLock(memory)));
-        ::GlobalUnlock(memory);
-        ::SetClipboardData(CF_UNICODETEXT, memory);
+    if (HANDLE data = ::GetClipboardData(format)) {
+        bytes.assign(static_cast<const char*>(::GlobalLock(data)), ::GlobalSize(data));
+        ::GlobalUnlock(data);
     }
     ::CloseClipboard();
+    return bytes;
 }
 
 } // namespace
@@ -75,7 +76,7 @@ void PressKey(WindowHandle target, Key key) {
         {Key::ShiftTab, VK_TAB}, {Key::Down, VK_DOWN},     {Key::Space, VK_SPACE},
     };
     HWND focus = FocusOn(target);
-    const auto shift = key == Key::ShiftTab ? std::make_unique<ShiftHeld>() : nullptr;
+    const auto shift = key == Key::ShiftTab ? std::make_unique<KeysHeld>(std::initializer_list<UINT>{VK_SHIFT, VK_LSHIFT}) : nullptr;
     PostKey(focus, kVirtualKeys.at(key));
     Pump();
 }
@@ -91,8 +92,43 @@ void TypeInto(WindowHandle field, const std::string& utf8) {
         ::SendMessageW(focus, WM_CHAR, unit, 1);
 }
 
+void PressCtrlShift(WindowHandle target, char letter) {
+    HWND focus = FocusOn(target);
+    const KeysHeld held{VK_CONTROL, VK_LCONTROL, VK_SHIFT, VK_LSHIFT};
+    PostKey(focus, static_cast<UINT>(letter));
+    Pump();
+}
+
+void SetClipboardText(const std::string& utf8) {
+    const std::wstring text = ToUtf16(utf8);
+    if (!::OpenClipboard(nullptr)) {
+        ADD_FAILURE() << "the clipboard cannot be opened";
+        return;
+    }
+    ::EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(::GlobalLock(memory)));
+        ::GlobalUnlock(memory);
+        ::SetClipboardData(CF_UNICODETEXT, memory);
+    }
+    ::CloseClipboard();
+}
+
+std::string ClipboardText() {
+    const std::string bytes = ClipboardBytes(CF_UNICODETEXT);
+    std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
+    std::copy_n(bytes.data(), text.size() * sizeof(wchar_t), reinterpret_cast<char*>(text.data()));
+    return ToUtf8(text.c_str()); // up to the terminating null
+}
+
+std::string ClipboardHtmlFormat() {
+    const std::string bytes = ClipboardBytes(::RegisterClipboardFormatW(L"HTML Format"));
+    return bytes.substr(0, bytes.find('\0'));
+}
+
 void PasteInto(WindowHandle field, const std::string& utf8) {
-    SetClipboardText(ToUtf16(utf8));
+    SetClipboardText(utf8);
     HWND focus = FocusOn(field);
     ::SendMessageW(focus, EM_SETSEL, 0, -1);
     ::SendMessageW(focus, WM_CHAR, 0x16, 1); // Ctrl+V

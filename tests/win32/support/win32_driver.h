@@ -23,6 +23,13 @@ void PressKey(WindowHandle target, Key key);
 void TypeInto(WindowHandle field, const std::string& utf8);
 // Select all, then Ctrl+V with `utf8` on the clipboard.
 void PasteInto(WindowHandle field, const std::string& utf8);
+// Focuses `target` and presses the letter with Ctrl and Shift held, through the message loop.
+void PressCtrlShift(WindowHandle target, char letter);
+// The clipboard: its Unicode text (as UTF-8, CR LF as stored), its "HTML Format" as stored, and
+// a text put on it.
+std::string ClipboardText();
+std::string ClipboardHtmlFormat();
+void SetClipboardText(const std::string& utf8);
 // A click with the mouse's left button: down and up over the button.
 void Click(WindowHandle button);
 // Opens the window's system menu from the keyboard (Alt+Space) and chooses its last entry

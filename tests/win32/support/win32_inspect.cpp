@@ -185,6 +185,11 @@ std::vector<std::string> SystemMenuEntries(WindowHandle window) {
     return entries;
 }
 
+bool SystemMenuEntryGreyed(WindowHandle window, unsigned command) {
+    const UINT state = ::GetMenuState(::GetSystemMenu(HwndOf(window), FALSE), command, MF_BYCOMMAND);
+    return state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED)) != 0;
+}
+
 std::vector<std::string> ControlTexts(WindowHandle window) {
     std::vector<std::string> texts;
     for (HWND child = ::GetWindow(HwndOf(window), GW_CHILD); child;

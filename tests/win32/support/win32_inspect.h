@@ -45,6 +45,8 @@ std::string AccessibleName(WindowHandle control);
 
 // The entries of the window's system menu, a separator as "-".
 std::vector<std::string> SystemMenuEntries(WindowHandle window);
+// True when the system-menu entry with this command is greyed (and cannot be chosen).
+bool SystemMenuEntryGreyed(WindowHandle window, unsigned command);
 // The texts of the window's controls, in creation order (icons aside).
 std::vector<std::string> ControlTexts(WindowHandle window);
 // True when one of the window's controls shows an icon.
