@@ -31,6 +31,8 @@ expect_window "冷水机组制冷性能系数(COP)" Escape 0 CopDlg
 expect_window "风机单位风量耗功率限值" Escape 0 PclDlg
 expect_window "水泵耗电输热比(EHR)" Escape 0 EhrDlg
 
+expect_copied_calculation
+
 written=$(ls -A "$XDG_RUNTIME_DIR/cwd")
 [ -z "$written" ] || fail "the program wrote files: $written"
 

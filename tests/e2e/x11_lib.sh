@@ -1,5 +1,6 @@
 # Shared by the end-to-end and packaging tests: start the program on the virtual X display, wait
-# for a window by its exact title, answer it from the keyboard, check the exit status.
+# for a window by its exact title, answer it from the keyboard, check the exit status; what the
+# program puts on the clipboard.
 # The caller sets $program before calling expect_window.
 failures=0
 export XDG_RUNTIME_DIR=$(mktemp -d)
@@ -61,3 +62,49 @@ expect_window() {
   fi
 }
 
+# 复制计算过程: Ctrl+Shift+C copies nothing before a check; after one, the calculation as text and
+# as HTML, which the program serves while it runs (the X clipboard stays with its owner).
+ehr_block='水泵耗电输热比(EHR)
+水泵在设计工况点的轴功率N(kW): 5
+建筑供热负荷Q(kW): 1000
+电机和传动效率η(%): 80
+设计供回水温差△t(℃): 10
+室外主干线总长度∑L(m): 600
+EHR1 = N / (Q·η) = 5 / (1000 × 0.80) = 0.006250
+EHR2 = 0.0056 × (14 + α·∑L) / △t = 0.0056 × (14 + 0.0092 × 600) / 10 = 0.010931
+限值：EHR2 = 0.010931（GB 50189-2005 第5.2.8条 EHR2 公式，当500m<∑L<1000m之间时，α=0.0092）
+余量：EHR2 - EHR1 = 0.004681
+结论：EHR1小于或等于EHR2, 符合!'
+expect_copied_calculation() {
+  "${program:?}" EhrDlg >"$output.out" 2>"$output.err" &
+  local pid=$! id
+  if ! id=$(wait_window "水泵耗电输热比(EHR)"); then
+    fail "no EHR dialog to copy from"
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+    return
+  fi
+  xdotool windowfocus --sync "$id"
+  printf 'untouched' | xclip -selection clipboard
+  xdotool key --clearmodifiers ctrl+shift+c
+  sleep 1
+  [ "$(xclip -o -selection clipboard)" = untouched ] || fail "copied before any check"
+
+  # The focus starts on 计算; past 关闭 come the fields.
+  xdotool key --clearmodifiers Tab Tab
+  for value in 5 1000 80 10 600; do
+    xdotool type --delay 20 "$value"
+    xdotool key --clearmodifiers Tab
+  done
+  xdotool key --clearmodifiers Return ctrl+shift+c
+  local waited=0
+  until [ "$(xclip -o -selection clipboard)" = "$ehr_block" ] || [ "$waited" -ge 100 ]; do
+    sleep 0.1; waited=$((waited + 1))
+  done
+  [ "$(xclip -o -selection clipboard)" = "$ehr_block" ] ||
+    fail "copied text: $(xclip -o -selection clipboard | head -c 600)"
+  xclip -o -selection clipboard -t text/html |
+    grep -qF '<p style="margin:0">EHR1 = N / (Q·η) = 5 / (1000 × 0.80) = 0.006250</p>' ||
+    fail "copied HTML: $(xclip -o -selection clipboard -t text/html | head -c 600)"
+  xdotool key --clearmodifiers Escape
+  wait "$pid" || fail "exit status $? after copying"
+}
