@@ -97,4 +97,14 @@ std::string ShowText(std::string_view text, std::size_t limit) {
     return shown;
 }
 
+std::size_t DisplayWidth(std::string_view text) {
+    std::size_t width = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) == 0x80) continue;
+        width += byte >= 0xE3 ? 2 : 1; // three-byte sequences from U+3000 on
+    }
+    return width;
+}
+
 } // namespace batch

@@ -1,21 +1,12 @@
 #include "cli/help.h"
 
 #include "cli/checks.h"
+#include "cli/escape.h"
+#include "cli/headers.h"
 
 namespace batch {
 
 namespace {
-
-// Columns a text takes on a terminal: Chinese characters two, others one.
-std::size_t DisplayWidth(std::string_view text) {
-    std::size_t width = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) == 0x80) continue;
-        width += byte >= 0xE3 ? 2 : 1; // three-byte sequences from U+3000 on
-    }
-    return width;
-}
 
 class Formatter : public CLI::Formatter {
 public:

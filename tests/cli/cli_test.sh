@@ -23,7 +23,9 @@ run fan "$fixtures/fan_some_fail.csv"
 [ "$status" = 1 ] || fail "some non-compliant exits $status"
 run cop "$fixtures/cop.csv"
 [ "$status" = 2 ] || fail "invalid rows exit $status"
-cmp -s "$work/out" "$fixtures/cop.expected.csv" || fail "cop table differs"
+# The schedule starts with a byte-order mark: so does its table.
+[ "$(head -c 3 "$work/out" | od -An -tx1 | tr -d ' ')" = "efbbbf" ] || fail "no BOM out for a BOM in"
+tail -c +4 "$work/out" | cmp -s - "$fixtures/cop.expected.csv" || fail "cop table differs"
 grep -qx "$fixtures/cop.csv:9:type: 出错啦~~  未知机组类型：“水冷”" "$work/err" || fail "no line for the unknown type text"
 
 # A file that cannot be read: one line naming it, exit 2, no table.
