@@ -177,27 +177,27 @@ private:
     }
 
     // The row written: the carried input fields (numbers marked as such), then the results.
-    void OutputRow(table::Record& record, const Outcome& outcome) {
+    // Its strings keep their room from row to row.
+    void OutputRow(const table::Record& record, const Outcome& outcome) {
+        const std::size_t carried = m_layout.carried.size();
         m_row.line = record.line;
-        m_row.fields.clear();
-        m_row.kinds.clear();
-        for (std::size_t j = 0; j < m_layout.carried.size(); ++j) {
+        m_row.fields.resize(m_layout.outputHeader.size());
+        m_row.kinds.resize(m_row.fields.size(), table::Kind::Text);
+        for (std::size_t j = 0; j < carried; ++j) {
             const std::size_t i = m_layout.carried[j];
-            const bool present = i < record.fields.size();
-            m_row.fields.push_back(present ? std::move(record.fields[i]) : std::string());
-            m_row.kinds.push_back(!record.kinds.empty() ? record.KindOf(i)
-                                  : m_layout.carriedNumbers[j] ? table::Kind::Number
-                                                               : table::Kind::Text);
+            m_row.fields[j].assign(i < record.fields.size() ? record.fields[i] : std::string_view());
+            m_row.kinds[j] = !record.kinds.empty()       ? record.KindOf(i)
+                             : m_layout.carriedNumbers[j] ? table::Kind::Number
+                                                          : table::Kind::Text;
         }
+        std::size_t k = carried;
         for (const std::string& value : outcome.values) {
-            m_row.fields.push_back(value);
-            m_row.kinds.push_back(table::Kind::Number);
+            m_row.kinds[k] = table::Kind::Number;
+            m_row.fields[k++].assign(value);
         }
         for (const std::string* text :
-             {&outcome.verdict, &outcome.source, &outcome.problem.reason, &outcome.problem.column}) {
-            m_row.fields.push_back(*text);
-            m_row.kinds.push_back(table::Kind::Text);
-        }
+             {&outcome.verdict, &outcome.source, &outcome.problem.reason, &outcome.problem.column})
+            m_row.fields[k++].assign(*text);
     }
 
     const Check& m_check;

@@ -14,7 +14,7 @@
 namespace batch {
 
 struct Layout {
-    std::map<std::string, std::size_t> keys; // each of the check's columns the file has: its field
+    std::map<std::string, std::size_t, std::less<>> keys; // each check column the file has: field
     std::vector<std::string> headers;        // every field's header text, trimmed; "" for none
     std::vector<std::size_t> carried;        // the fields copied to the output, in input order
     std::vector<bool> carriedNumbers;        // which of them the check reads as numbers

@@ -1,5 +1,7 @@
 #include "cli/csv.h"
 
+#include <algorithm>
+
 namespace csv {
 
 namespace {
@@ -54,7 +56,8 @@ Parsed ParseRecord(std::string_view text, bool atEnd, std::size_t& at, int& line
         }
         // Unquoted text, or what follows a closing quote, up to the separator or line end.
         std::size_t end = i;
-        while (end < text.size() && text[end] != ',' && text[end] != '\n' && text[end] != '\r')
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) > ',' ||
+                                     (text[end] != ',' && text[end] != '\n' && text[end] != '\r')))
             ++end;
         if (end == text.size() && !atEnd) return Parsed::NeedMore;
         field.append(text.substr(i, end - i));
@@ -100,6 +103,7 @@ bool Reader::Refill() {
 
 std::optional<table::Record> Reader::Next() {
     table::Record record{m_line, {}, {}, {}};
+    record.fields.reserve(m_fieldsSeen); // rows are alike: grow the vector once, not each row
     while (!m_error) {
         if (m_at == m_buffer.size() && !Refill()) break;
         if (m_at == m_buffer.size() && m_ended) break;
@@ -109,6 +113,7 @@ std::optional<table::Record> Reader::Next() {
         case Parsed::Record:
             // Blank lines carry nothing.
             if (record.fields.size() == 1 && record.fields[0].empty()) continue;
+            m_fieldsSeen = std::max(m_fieldsSeen, record.fields.size());
             return record;
         case Parsed::Unclosed:
             m_error = table::ReadError{record.line, "引号没有闭合"};
@@ -126,21 +131,33 @@ std::optional<table::Record> Reader::Next() {
 }
 
 void AppendRecord(const std::vector<std::string>& fields, std::string& out) {
+    // Written straight into room for the longest it can be: every character a doubled quote.
+    std::size_t room = 1;
+    for (const std::string& field : fields)
+        room += 2 * field.size() + 3;
+    const std::size_t start = out.size();
+    out.resize(start + room);
+    char* to = out.data() + start;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out += ',';
+        if (i > 0) *to++ = ',';
         const std::string& field = fields[i];
-        if (field.find_first_of(",\"\r\n") == std::string::npos) {
-            out += field;
+        const bool quoted = std::any_of(field.begin(), field.end(), [](char c) {
+            return static_cast<unsigned char>(c) <= ',' &&
+                   (c == ',' || c == '"' || c == '\r' || c == '\n');
+        });
+        if (!quoted) {
+            to = std::copy(field.begin(), field.end(), to);
             continue;
         }
-        out += '"';
+        *to++ = '"';
         for (const char c : field) {
-            if (c == '"') out += '"';
-            out += c;
+            if (c == '"') *to++ = '"';
+            *to++ = c;
         }
-        out += '"';
+        *to++ = '"';
     }
-    out += '\n';
+    *to++ = '\n';
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 std::string FormatRecord(const std::vector<std::string>& fields) {

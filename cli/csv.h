@@ -32,6 +32,7 @@ private:
     std::size_t m_at = 0;
     bool m_ended = false;
     int m_line = 1;
+    std::size_t m_fieldsSeen = 0; // the most fields a record had so far
     std::optional<table::ReadError> m_error;
 };
 

@@ -22,27 +22,30 @@ std::string_view Trimmed(std::string_view text);
 class Row {
 public:
     // `columns`: the field index of each of the check's columns the file has.
-    Row(const std::map<std::string, std::size_t>& columns, const table::Record& record);
+    Row(const std::map<std::string, std::size_t, std::less<>>& columns,
+        const table::Record& record);
 
-    bool Has(const std::string& column) const { return m_columns.count(column) != 0; }
+    bool Has(std::string_view column) const { return m_columns.find(column) != m_columns.end(); }
     // The cell's text, trimmed; "" for a column the file or the row does not have.
-    std::string Text(const std::string& column) const;
+    std::string Text(std::string_view column) const;
     // The cell as a number; nothing (and the row's problem noted) when it is empty or not a number.
-    std::optional<double> Number(const std::string& column);
+    std::optional<double> Number(std::string_view column);
     // A number that must be above 0 (`reason` when it is not), or at least 0.
-    std::optional<double> Positive(const std::string& column, const char* reason);
-    std::optional<double> NotNegative(const std::string& column);
+    std::optional<double> Positive(std::string_view column, const char* reason);
+    std::optional<double> NotNegative(std::string_view column);
     // An efficiency in percent, in the range the dialogs accept (`message` when it is not).
-    std::optional<double> Percentage(const std::string& column, const char* message);
+    std::optional<double> Percentage(std::string_view column, const char* message);
     // A 0/1 cell of an optional column; empty or absent is 0.
-    std::optional<bool> Flag(const std::string& column);
+    std::optional<bool> Flag(std::string_view column);
 
     // Notes the row's problem; the first one noted is the one reported.
-    void Reject(const std::string& reason, const std::string& column);
+    void Reject(std::string_view reason, std::string_view column);
     const std::optional<Problem>& GetProblem() const { return m_problem; }
 
 private:
-    const std::map<std::string, std::size_t>& m_columns;
+    std::string_view View(std::string_view column) const;
+
+    const std::map<std::string, std::size_t, std::less<>>& m_columns;
     const table::Record& m_record;
     std::optional<Problem> m_problem;
 };
