@@ -47,5 +47,21 @@ run water "$fixtures/water.csv" --bom
 run water "$fixtures/water.csv" --format xml
 [ "$status" = 2 ] || fail "an unknown format exits $status"
 
+# A GBK schedule as Excel saves "CSV (逗号分隔)" on Chinese Windows: its table in GBK again, the
+# names intact, the Chinese type understood; --bom or --encoding say otherwise.
+printf '冷水机组表\n设备编号,机组类型,额定制冷量(kW),性能系数(W/W)\n冷机-1,水冷-螺杆式,400,5\n' |
+  iconv -f UTF-8 -t GBK >"$work/gbk.csv"
+run cop "$work/gbk.csv" -o "$work/gbk_out.csv"
+[ "$status" = 0 ] && [ ! -s "$work/err" ] || fail "GBK schedule exits $status: $(cat "$work/err")"
+iconv -f GBK -t UTF-8 "$work/gbk_out.csv" >"$work/gbk_out.utf8" 2>/dev/null || fail "GBK table is not GBK"
+grep -q '^冷机-1,水冷-螺杆式,400,5,4.100000,0.900000,.*符合！",表5.4.5' "$work/gbk_out.utf8" ||
+  fail "GBK round trip: $(cat "$work/gbk_out.utf8")"
+head -n1 "$work/gbk_out.utf8" | grep -qx '冷水机组表' || fail "GBK title row: $(head -n1 "$work/gbk_out.utf8")"
+run cop "$work/gbk.csv" --bom
+[ "$(head -c 3 "$work/out" | od -An -tx1 | tr -d ' ')" = "efbbbf" ] && tail -c +4 "$work/out" | iconv -f UTF-8 -t UTF-8 >/dev/null ||
+  fail "--bom does not give UTF-8 with a BOM"
+run cop "$work/gbk.csv" --encoding utf-8
+[ "$status" = 2 ] && grep -q "gbk.csv:1: 不是 UTF-8 编码" "$work/err" || fail "--encoding utf-8 on GBK: $(cat "$work/err")"
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit "$failures"
