@@ -26,3 +26,8 @@ else()
     target_compile_options(zembrook_options INTERFACE -Werror)
   endif()
 endif()
+
+if(WIN32)
+  # The "W" functions of the Windows API: text crosses that boundary as UTF-16 only.
+  target_compile_definitions(zembrook_options INTERFACE UNICODE _UNICODE)
+endif()

@@ -10,9 +10,13 @@ packages=(
   libcli11-dev                          # the batch checker's command line
   clang libclang-rt-14-dev              # the fuzzer (libFuzzer)
   xvfb xauth xdotool x11-utils libx11-dev  # end-to-end tests and the start-up benchmark
+  dbus-daemon                           # a private session bus for the program under test
   desktop-file-utils                    # validating the menu entries
-  binutils-mingw-w64-x86-64             # compiling the Windows resources in a test
-  g++-mingw-w64-x86-64-posix            # compiling the Windows-only source in a test
+  libxml2-utils                         # checking the Windows manifest is well-formed
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the Windows build (MinGW-w64)
+  googletest                            # GoogleTest's sources, built for Windows
+  wine wine64                           # running the Windows tests (64-bit only)
+  libxrender1 libxrandr2 libxcursor1 libxi6  # what Wine's X11 driver loads when it draws
   locales                               # a decimal-comma locale for the number tests
 )
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: unit, GUI (offscreen), end-to-end (virtual X display) and
 # packaging; then all of them again under AddressSanitizer and UndefinedBehaviorSanitizer; then
-# a minute of fuzzing the number reader.
+# a minute of fuzzing the number reader; then the Windows build and its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,3 +25,7 @@ ctest --preset asan
 
 echo "== Fuzzing the number reader against its model"
 scripts/fuzz.sh "${ZEMBROOK_FUZZ_SECONDS:-60}"
+
+echo "== Windows: cross-built with MinGW-w64, every test under Wine"
+scripts/build-windows.sh -DZEMBROOK_WERROR=ON
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows

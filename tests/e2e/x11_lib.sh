@@ -4,8 +4,20 @@
 failures=0
 export XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 output=$XDG_RUNTIME_DIR/output
+
+# A private session bus, as a desktop gives: with none, the D-Bus library may launch one itself
+# (where dbus-x11 is installed), which writes into HOME and outlives the test.
+bus_pid=
+x11_lib_cleanup() {
+  [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null
+  rm -rf "$XDG_RUNTIME_DIR"
+}
+trap x11_lib_cleanup EXIT
+{ read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(dbus-daemon --session --fork \
+  --address="unix:dir=$XDG_RUNTIME_DIR" --print-address=1 --print-pid=1 </dev/null)
+[ -n "$bus_pid" ] || { echo "FAIL: no private session bus (dbus-daemon)"; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

@@ -123,6 +123,7 @@ public:
             m_typed[id] = Text(m_dlg, id);
         Remember();
         for (m_action = 0; m_action < kActions && !::testing::Test::HasFailure(); ++m_action) {
+            NoteProgress();
             const int roll = m_source.Below(100);
             if (roll < 35)
                 TypeSomewhere();

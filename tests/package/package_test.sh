@@ -7,7 +7,7 @@ set -u
 build=$1
 work=$(mktemp -d)
 source "$(dirname "$0")/../e2e/x11_lib.sh"
-trap 'rm -rf "$work" "$XDG_RUNTIME_DIR"' EXIT
+trap 'rm -rf "$work"; x11_lib_cleanup' EXIT
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"

@@ -74,7 +74,8 @@ TEST(ReadNumber, KeepsTheSignOfZero) {
 
 TEST(ReadNumber, IgnoresTheLocale) {
     // A locale with a decimal comma must not change how "1.5" reads.
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
+        std::setlocale(LC_NUMERIC, "German_Germany.1252") == nullptr) // its Windows name
         GTEST_SKIP() << "no German locale installed";
     EXPECT_EQ(ReadNumber("1.5"), 1.5);
     EXPECT_EQ(FormatFixed6(1.5), "1.500000");

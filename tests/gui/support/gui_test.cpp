@@ -42,13 +42,23 @@ MessageLog::~MessageLog() {
 }
 
 namespace {
+// How long a modal window may stay open while the test makes no progress.
 constexpr int kModalTimeoutMs = 20000;
 
 void CloseAllModals() {
     while (QWidget* modal = QApplication::activeModalWidget())
         modal->close();
 }
+
+QElapsedTimer& SinceProgress() {
+    static QElapsedTimer timer;
+    return timer;
+}
 } // namespace
+
+void NoteProgress() {
+    SinceProgress().start();
+}
 
 int RunModal(CDialog& dlg, const std::function<void()>& script) {
     bool ran = false;
@@ -62,12 +72,19 @@ int RunModal(CDialog& dlg, const std::function<void()>& script) {
             dlg.EndDialog(IDCANCEL);
         }
     });
-    QTimer watchdog; // repeats: every window a stuck script leaves open gets closed
+    // Catches a stuck window, not a long session: it counts from the last progress, and keeps
+    // watching, so every window a stuck script leaves open gets closed.
+    NoteProgress();
+    QTimer watchdog;
     QObject::connect(&watchdog, &QTimer::timeout, [] {
-        ADD_FAILURE() << "a modal window was left open";
+        if (SinceProgress().elapsed() < kModalTimeoutMs)
+            return;
+        ADD_FAILURE() << "a modal window was left open with no progress for " << kModalTimeoutMs
+                      << " ms";
         CloseAllModals();
+        NoteProgress();
     });
-    watchdog.start(kModalTimeoutMs);
+    watchdog.start(kModalTimeoutMs / 20);
     const int result = dlg.DoModal();
     EXPECT_TRUE(ran) << "the test script never ran";
     return result;

@@ -33,8 +33,11 @@ public:
 };
 
 // Runs dlg.DoModal(); `script` runs inside the dialog's modal loop once its window is shown.
-// A dialog left open by the script is a test failure (and is closed). Returns DoModal's result.
+// A dialog left open by the script is a test failure (and is closed), and so is a modal window
+// that stays open with no progress for a while. Returns DoModal's result.
 int RunModal(CDialog& dlg, const std::function<void()>& script);
+// Tells the modal watchdog the test is moving on; a long script calls it at every step.
+void NoteProgress();
 
 // Runs `script` on the next modal window that opens after this call; the script must close it.
 void OnNextModal(std::function<void(QWidget* modal)> script);
