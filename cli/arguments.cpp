@@ -86,6 +86,7 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
     app.footer(HelpFooter());
     app.require_subcommand(0, 1);
     app.allow_extras(); // reported below, in Chinese
+    app.allow_windows_style_options(false); // "/tmp/a.csv" is a file, not an option
 
     Options options;
     std::string format;

@@ -82,6 +82,11 @@ std::size_t Gb18030Prefix(std::string_view bytes, bool atEnd, bool& invalid) {
     invalid = false;
     std::size_t i = 0;
     while ((i = SkipAscii(p, i, n)) < n) {
+        // The euro sign of Windows' GBK (code page 936), which Excel writes.
+        if (p[i] == 0x80) {
+            ++i;
+            continue;
+        }
         // Two bytes: 81–FE, then 40–7E or 80–FE. Four: 81–FE, 30–39, 81–FE, 30–39.
         const bool fourBytes = i + 1 < n && Between(p[i + 1], 0x30, 0x39);
         const std::size_t length = fourBytes ? 4 : 2;
@@ -214,7 +219,7 @@ private:
         std::size_t whole = m_encoding == Encoding::Utf8 ? Utf8Prefix(work, m_ended, invalid)
                                                         : Gb18030Prefix(work, m_ended, invalid);
         if (m_converter) {
-            const std::size_t converted = m_converter->Convert(work.substr(0, whole), text);
+            const std::size_t converted = Convert(work.substr(0, whole), text);
             invalid = invalid || converted < whole;
             whole = converted;
         } else {
@@ -225,6 +230,23 @@ private:
         if (invalid)
             m_error = table::ReadError{
                 m_lines + 1, m_encoding == Encoding::Utf8 ? kNotUtf8 : kNotGb18030};
+    }
+
+    // GB18030 of whole characters into `text`, GBK's euro sign (0x80, a single byte that no
+    // GB18030 converter takes) included: how many bytes converted.
+    std::size_t Convert(std::string_view bytes, std::string& text) {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const std::size_t euro = std::min(bytes.find('\x80', done), bytes.size());
+            const std::size_t converted = m_converter->Convert(bytes.substr(done, euro - done), text);
+            done += converted;
+            if (done < euro) break;
+            if (euro < bytes.size()) {
+                text += "€";
+                ++done;
+            }
+        }
+        return done;
     }
 
     sys::InputFile& m_file;

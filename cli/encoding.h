@@ -58,6 +58,10 @@ private:
     void* m_state = nullptr;
 };
 
+// Whether the system converts all of GB18030, its four-byte codes too (Wine has only GBK, the
+// two-byte part; real Windows and the C library have all of it).
+bool HasFourByteGb18030();
+
 // Converts UTF-8 text of whole characters to `encoding`, appended to `out`. False where a
 // character has no code there (`character` then holds it).
 class Encoder {

@@ -15,6 +15,10 @@ iconv_t Descriptor(void* state) {
 
 } // namespace
 
+bool HasFourByteGb18030() {
+    return true;
+}
+
 Converter::Converter(Direction direction) : m_direction(direction) {
     const iconv_t descriptor = direction == Direction::ToUtf8 ? iconv_open("UTF-8", "GB18030")
                                                               : iconv_open("GB18030", "UTF-8");

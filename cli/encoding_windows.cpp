@@ -55,6 +55,10 @@ std::size_t CharacterLength(UINT from, std::string_view bytes) {
 
 } // namespace
 
+bool HasFourByteGb18030() {
+    return GbCodePage() == 54936;
+}
+
 Converter::Converter(Direction direction) : m_direction(direction) {}
 
 Converter::~Converter() = default;

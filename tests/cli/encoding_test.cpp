@@ -64,8 +64,11 @@ TEST(Encoding, TellsUtf8FromGb18030) {
         {"type\n" + kNameGbk + "\n", Encoding::Gb18030, false, "type\n" + kName + "\n"},
         // A four-byte GB18030 character (U+00C9) and the euro sign.
         {"\x81\x30\x87\x37,\xA2\xE3", Encoding::Gb18030, false, "É,€"},
+        // The euro sign as Windows' GBK writes it, a byte of its own.
+        {"a,\x80\n" + kNameGbk + ",\x80", Encoding::Gb18030, false, "a,€\n" + kName + ",€"},
     };
     for (const Case& c : cases) {
+        if (c.text == "É,€" && !encoding::HasFourByteGb18030()) continue; // GBK only (Wine)
         const Read read = DetectAndDecode(c.bytes);
         ASSERT_TRUE(read.detected) << read.error.message;
         EXPECT_EQ(read.detected->encoding, c.encoding) << c.text;
@@ -102,8 +105,9 @@ TEST(Encoding, RefusesWhatDecodesInNeitherWithItsLine) {
 TEST(Encoding, DecodesAcrossPiecesAndEncodesBack) {
     // Far longer than one piece read, so that characters straddle the pieces' ends.
     std::string text;
+    const std::string beyondGbk = encoding::HasFourByteGb18030() ? ",ä€𠀀" : ",€";
     for (int i = 0; i < 30000; ++i)
-        text += "泵-" + std::to_string(i) + "," + kName + ",ä€𠀀\n";
+        text += "泵-" + std::to_string(i) + "," + kName + beyondGbk + "\n";
     std::string gb;
     std::string character;
     ASSERT_TRUE(encoding::Encoder(Encoding::Gb18030).Encode(text, gb, character)) << character;
@@ -129,8 +133,9 @@ TEST(Encoding, ScansCharactersWholeOrNotAtAll) {
     EXPECT_FALSE(invalid);
     EXPECT_EQ(encoding::Gb18030Prefix("a\x81\x7F", false, invalid), 1u);
     EXPECT_TRUE(invalid);
-    EXPECT_EQ(encoding::Gb18030Prefix("a\x80", false, invalid), 1u);
+    EXPECT_EQ(encoding::Gb18030Prefix("a\xFF", false, invalid), 1u);
     EXPECT_TRUE(invalid);
+    EXPECT_EQ(encoding::Gb18030Prefix("a\x80", false, invalid), 2u) << "GBK's euro sign";
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 (openpyxl): numbers, text numbers, a formula's cached value, a date, a truth value, an error
 value, merged cells, a title row, Chinese headers, shared strings; the checked workbook's
 values, fills, frozen header, filter and 汇总 sheet; damaged and wrong files.
-Usage: xlsx_test.py PROGRAM"""
+Usage: xlsx_test.py [EMULATOR] PROGRAM"""
 import datetime
 import os
 import re
@@ -21,7 +21,7 @@ GREEN, RED, AMBER = "FFC6EFCE", "FFFFC7CE", "FFFFEB9C"
 
 
 def run(*arguments):
-    return subprocess.run([PROGRAM, *arguments], capture_output=True)
+    return subprocess.run([*PROGRAM, *arguments], capture_output=True)
 
 
 def rewrite(path, changes):
@@ -229,5 +229,6 @@ class Workbooks(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    PROGRAM = [os.path.abspath(argument) for argument in sys.argv[1:]]
+    del sys.argv[1:]
     unittest.main(verbosity=1)
