@@ -114,7 +114,7 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
             ->type_name("KEY=表头");
         sub->add_flag("--bom", options.byteOrderMark,
                       "写带 BOM 的 UTF-8 CSV，便于电子表格程序识别");
-        sub->footer(ColumnsHelp(check.help));
+        sub->footer(ColumnsHelp(check));
     }
 
     std::vector<const char*> argv;
