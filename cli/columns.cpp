@@ -44,19 +44,20 @@ std::variant<Layout, Problem> ReadHeader(const Check& check, const std::vector<s
             layout.replaced.push_back(name);
             continue;
         }
-        std::optional<std::string> key = ColumnKey(check, name, maps);
-        if (key == "name" && layout.keys.count("name")) key.reset();
-        const bool fresh =
-            key ? layout.keys.emplace(*key, i).second : otherNames.insert(name).second;
+        const std::optional<std::string> found = ColumnKey(check, name, maps);
+        // A second column named as the unit's name is an ordinary one.
+        const std::string key =
+            found && !(*found == "name" && layout.keys.Has("name")) ? *found : std::string();
+        const bool fresh = !key.empty() ? layout.keys.Add(key, i) : otherNames.insert(name).second;
         if (!fresh) return Problem{kDuplicateColumn, name};
         layout.carried.push_back(i);
-        layout.carriedNumbers.push_back(key && IsNumberColumn(*key));
+        layout.carriedNumbers.push_back(!key.empty() && IsNumberColumn(key));
         layout.outputHeader.push_back(header[i]);
     }
     std::string missing;
     for (const auto& alternatives : check.requiredColumns) {
         if (std::none_of(alternatives.begin(), alternatives.end(),
-                         [&](const std::string& name) { return layout.keys.count(name) != 0; })) {
+                         [&](const std::string& name) { return layout.keys.Has(name); })) {
             std::string names = alternatives.front();
             for (std::size_t i = 1; i < alternatives.size(); ++i)
                 names += " 或 " + alternatives[i];
@@ -84,8 +85,8 @@ std::size_t RequiredColumnsNamed(const Check& check, const std::vector<std::stri
 }
 
 std::string ColumnName(const Layout& layout, const std::string& column) {
-    const auto found = layout.keys.find(column);
-    return found == layout.keys.end() ? column : layout.headers[found->second];
+    const std::optional<std::size_t> field = layout.keys.Find(column);
+    return field ? layout.headers[*field] : column;
 }
 
 std::optional<StrayValue> FindStrayValue(const Layout& layout,

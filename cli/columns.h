@@ -2,7 +2,6 @@
 // columns go on to the output, and what is left out.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -14,7 +13,7 @@
 namespace batch {
 
 struct Layout {
-    std::map<std::string, std::size_t, std::less<>> keys; // each check column the file has: field
+    ColumnIndex keys;                        // each of the check's columns the file has: field
     std::vector<std::string> headers;        // every field's header text, trimmed; "" for none
     std::vector<std::size_t> carried;        // the fields copied to the output, in input order
     std::vector<bool> carriedNumbers;        // which of them the check reads as numbers

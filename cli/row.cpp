@@ -14,14 +14,19 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-Row::Row(const std::map<std::string, std::size_t, std::less<>>& columns,
-         const table::Record& record)
+bool ColumnIndex::Add(std::string key, std::size_t field) {
+    if (Has(key)) return false;
+    m_columns.emplace_back(std::move(key), field);
+    return true;
+}
+
+Row::Row(const ColumnIndex& columns, const table::Record& record)
     : m_columns(columns), m_record(record) {}
 
 std::string_view Row::View(std::string_view column) const {
-    const auto found = m_columns.find(column);
-    if (found == m_columns.end() || found->second >= m_record.fields.size()) return {};
-    return Trimmed(m_record.fields[found->second]);
+    const std::optional<std::size_t> field = m_columns.Find(column);
+    if (!field || *field >= m_record.fields.size()) return {};
+    return Trimmed(m_record.fields[*field]);
 }
 
 std::string Row::Text(std::string_view column) const {

@@ -2,7 +2,8 @@
 // that is not a number is a problem, not a zero, and so is a design value that cannot be.
 #pragma once
 
-#include <map>
+#include <utility>
+#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,13 +20,30 @@ struct Problem {
 // `text` without the white space around it.
 std::string_view Trimmed(std::string_view text);
 
+// Where each of the check's columns is in a record. A handful, looked up for every row: a short
+// list searched in order is quicker than a tree.
+class ColumnIndex {
+public:
+    // False where `key` has a place already.
+    bool Add(std::string key, std::size_t field);
+    std::optional<std::size_t> Find(std::string_view key) const {
+        for (const auto& [name, field] : m_columns) {
+            if (name == key) return field;
+        }
+        return std::nullopt;
+    }
+    bool Has(std::string_view key) const { return Find(key).has_value(); }
+
+private:
+    std::vector<std::pair<std::string, std::size_t>> m_columns;
+};
+
 class Row {
 public:
     // `columns`: the field index of each of the check's columns the file has.
-    Row(const std::map<std::string, std::size_t, std::less<>>& columns,
-        const table::Record& record);
+    Row(const ColumnIndex& columns, const table::Record& record);
 
-    bool Has(std::string_view column) const { return m_columns.find(column) != m_columns.end(); }
+    bool Has(std::string_view column) const { return m_columns.Has(column); }
     // The cell's text, trimmed; "" for a column the file or the row does not have.
     std::string Text(std::string_view column) const;
     // The cell as a number; nothing (and the row's problem noted) when it is empty or not a number.
@@ -45,7 +63,7 @@ public:
 private:
     std::string_view View(std::string_view column) const;
 
-    const std::map<std::string, std::size_t, std::less<>>& m_columns;
+    const ColumnIndex& m_columns;
     const table::Record& m_record;
     std::optional<Problem> m_problem;
 };

@@ -11,7 +11,7 @@ namespace {
 class CsvWriter : public table::Sink {
 public:
     CsvWriter(table::ByteSink& out, encoding::Encoding encoding, bool byteOrderMark)
-        : m_out(out), m_encoder(encoding), m_byteOrderMark(byteOrderMark) {}
+        : m_out(out), m_encoding(encoding), m_encoder(encoding), m_byteOrderMark(byteOrderMark) {}
 
     bool Title(const table::Record& row) override { return Write(TitleFields(row)); }
     bool Header(const std::vector<std::string>& names, std::size_t) override {
@@ -22,14 +22,14 @@ public:
 
 private:
     bool Write(const std::vector<std::string>& fields) {
-        m_line.clear();
-        if (m_byteOrderMark) m_line = "\xEF\xBB\xBF";
+        m_text.clear();
+        if (m_byteOrderMark) m_text = "\xEF\xBB\xBF";
         m_byteOrderMark = false;
         csv::AppendRecord(fields, m_text);
+        if (m_encoding == encoding::Encoding::Utf8) return m_out.Write(m_text);
+        m_line.clear();
         std::string character;
-        const bool encoded = m_encoder.Encode(m_text, m_line, character);
-        m_text.clear();
-        if (!encoded) {
+        if (!m_encoder.Encode(m_text, m_line, character)) {
             m_failure = "字符“" + ShowText(character) + "”无法用 GBK 写出";
             return false;
         }
@@ -37,10 +37,11 @@ private:
     }
 
     table::ByteSink& m_out;
+    encoding::Encoding m_encoding;
     encoding::Encoder m_encoder;
     bool m_byteOrderMark;
-    std::string m_text; // a record as UTF-8, then
-    std::string m_line; // in the table's encoding
+    std::string m_text; // a record as UTF-8
+    std::string m_line; // and in GB18030
     std::string m_failure;
 };
 
