@@ -42,9 +42,17 @@ InputKind KindOf(sys::InputFile& file, const std::string& name, std::string& rea
     return InputKind::Csv;
 }
 
-// The encoding of a CSV table: the input's, unless the options say otherwise.
+// The encoding of a CSV table: the input's, unless the options say otherwise. A terminal
+// shows text, not a file for Excel: UTF-8 there, without the mark.
 void ChooseTableEncoding(const Options& options, const encoding::Detected* input,
                          WriterOptions& writer) {
+    const bool toTerminal = (options.output.empty() || options.output == "-") &&
+                            sys::StandardOutputIsTerminal();
+    if (toTerminal) {
+        writer.encoding = encoding::Encoding::Utf8;
+        writer.byteOrderMark = false;
+        return;
+    }
     writer.encoding = options.encoding.value_or(input ? input->encoding : encoding::Encoding::Utf8);
     // A workbook's table gets the mark that spreadsheet programs look for; so does --bom.
     writer.byteOrderMark = options.byteOrderMark || (input ? input->byteOrderMark : !options.encoding);
@@ -65,6 +73,11 @@ int Run(const std::vector<std::string>& arguments) {
         sys::SameFile(options.input, options.output)) {
         Report("-o 给出的 " + ShowPath(options.output) +
                " 就是输入文件：结果会覆盖设备表，请另选一个文件");
+        return kInvalidInput;
+    }
+    if (options.format == Format::Xlsx && (options.output.empty() || options.output == "-") &&
+        sys::StandardOutputIsTerminal()) {
+        Report("工作簿不能显示在终端上：请用 -o 给出 .xlsx 文件");
         return kInvalidInput;
     }
     sys::InputFile file;

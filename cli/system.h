@@ -25,6 +25,8 @@ std::string ProgramName(std::string_view path);
 // failure the system reports only then is not lost either.
 bool WriteStandardOutput(std::string_view bytes, std::string& reason);
 bool FinishStandardOutput(std::string& reason);
+// Whether standard output is a terminal (a console window) rather than a file or a pipe.
+bool StandardOutputIsTerminal();
 // Standard error, as well as it goes: there is nowhere left to report its own failure.
 void WriteStandardError(std::string_view text);
 

@@ -94,6 +94,10 @@ bool FinishStandardOutput(std::string& reason) {
     return true;
 }
 
+bool StandardOutputIsTerminal() {
+    return ::isatty(STDOUT_FILENO) == 1;
+}
+
 void WriteStandardError(std::string_view text) {
     std::string ignored;
     WriteAll(STDERR_FILENO, text, ignored);

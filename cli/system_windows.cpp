@@ -196,6 +196,10 @@ bool FinishStandardOutput(std::string& reason) {
     return true;
 }
 
+bool StandardOutputIsTerminal() {
+    return IsConsole(GetStdHandle(STD_OUTPUT_HANDLE));
+}
+
 void WriteStandardError(std::string_view text) {
     std::string ignored;
     WriteStream(STD_ERROR_HANDLE, text, g_pendingError, ignored);

@@ -63,5 +63,13 @@ run cop "$work/gbk.csv" --bom
 run cop "$work/gbk.csv" --encoding utf-8
 [ "$status" = 2 ] && grep -q "gbk.csv:1: 不是 UTF-8 编码" "$work/err" || fail "--encoding utf-8 on GBK: $(cat "$work/err")"
 
+# A terminal gets text it can show, UTF-8 whatever the schedule's encoding, and never a workbook.
+if command -v script >/dev/null; then
+  script -qec "'$program' cop '$work/gbk.csv'" /dev/null >"$work/tty.txt" 2>&1
+  grep -q '冷机-1,水冷-螺杆式,400,5,4.100000' "$work/tty.txt" || fail "GBK table on a terminal: $(cat "$work/tty.txt")"
+  script -qec "'$program' cop '$work/gbk.csv' --format xlsx" /dev/null >"$work/tty.txt" 2>&1
+  [ $? = 2 ] && grep -q "请用 -o" "$work/tty.txt" || fail "a workbook on a terminal: $(cat "$work/tty.txt")"
+fi
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit "$failures"
