@@ -17,11 +17,19 @@ cc=$triple-gcc-posix
 ar=$triple-ar
 
 # Source packages need deb-src entries: the same archive as the binary packages, once.
-list=/etc/apt/sources.list.d/zembrook-deb-src.sources
-if [ ! -e "$list" ] && [ -e /etc/apt/sources.list.d/debian.sources ]; then
-  # The main suite only: the security archive does not serve every source.
-  awk 'BEGIN { RS = ""; ORS = "\n\n" } /^Types: deb\n/ && !/security/ { sub(/^Types: deb\n/, "Types: deb-src\n"); print }' \
-    /etc/apt/sources.list.d/debian.sources | "${sudo[@]}" tee "$list" >/dev/null
+# The main suite only: the security archive does not serve every source.
+if [ -e /etc/apt/sources.list.d/debian.sources ]; then
+  list=/etc/apt/sources.list.d/zembrook-deb-src.sources
+  entries() {
+    awk 'BEGIN { RS = ""; ORS = "\n\n" } /^Types: deb\n/ && !/security/ {
+      sub(/^Types: deb\n/, "Types: deb-src\n"); print }' /etc/apt/sources.list.d/debian.sources
+  }
+else
+  list=/etc/apt/sources.list.d/zembrook-deb-src.list
+  entries() { grep '^deb ' /etc/apt/sources.list | grep -v security | sed 's/^deb /deb-src /'; }
+fi
+if [ ! -e "$list" ]; then
+  entries | "${sudo[@]}" tee "$list" >/dev/null
   "${sudo[@]}" apt-get update -qq
 fi
 
