@@ -37,7 +37,7 @@ public:
                 beyond = record->line;
                 break;
             }
-            if (RequiredColumnsNamed(m_check, record->fields, maps) ==
+            if (RequiredColumnsNamed(m_check, HeaderNames(*record), maps) ==
                 m_check.requiredColumns.size()) {
                 header = std::move(record);
                 break;
@@ -51,12 +51,12 @@ public:
         if (!header) {
             // No row names every required column: say what the likeliest header lacks.
             const table::Record& best = BestHeader(above, maps);
-            const auto layout = ReadHeader(m_check, best.fields, maps);
+            const auto layout = ReadHeader(m_check, HeaderNames(best), maps);
             const Problem* problem = std::get_if<Problem>(&layout);
             return FileError(best.line, problem ? *problem : Problem{kMissingColumn, ""});
         }
 
-        auto layout = ReadHeader(m_check, header->fields, maps);
+        auto layout = ReadHeader(m_check, HeaderNames(*header), maps);
         if (const Problem* problem = std::get_if<Problem>(&layout))
             return FileError(header->line, *problem);
         m_layout = std::get<Layout>(std::move(layout));
@@ -111,7 +111,7 @@ private:
         std::size_t best = 0;
         std::size_t bestNamed = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const std::size_t named = RequiredColumnsNamed(m_check, rows[i].fields, maps);
+            const std::size_t named = RequiredColumnsNamed(m_check, HeaderNames(rows[i]), maps);
             if (named > bestNamed) {
                 best = i;
                 bestNamed = named;
@@ -134,7 +134,7 @@ private:
     Outcome Evaluate(const table::Record& record) const {
         Outcome outcome;
         std::string shown; // the cell the problem lies in
-        if (const auto stray = FindStrayValue(m_layout, record.fields)) {
+        if (const auto stray = FindStrayValue(m_layout, record)) {
             outcome.verdict = kInvalidVerdict;
             outcome.problem = stray->problem;
             shown = stray->text;

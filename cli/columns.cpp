@@ -89,15 +89,23 @@ std::string ColumnName(const Layout& layout, const std::string& column) {
     return field ? layout.headers[*field] : column;
 }
 
-std::optional<StrayValue> FindStrayValue(const Layout& layout,
-                                         const std::vector<std::string>& fields) {
+std::optional<StrayValue> FindStrayValue(const Layout& layout, const table::Record& record) {
+    const std::vector<std::string>& fields = record.fields;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (Trimmed(fields[i]).empty()) continue;
+        if (Trimmed(fields[i]).empty() || record.CopyOf(i) == table::Copy::FromLeft) continue;
         if (i >= layout.headers.size())
             return StrayValue{{kMoreFieldsThanColumns, Position(i)}, fields[i]};
         if (layout.headers[i].empty()) return StrayValue{{kNoColumnName, Position(i)}, fields[i]};
     }
     return std::nullopt;
+}
+
+std::vector<std::string> HeaderNames(const table::Record& row) {
+    std::vector<std::string> names = row.fields;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (row.CopyOf(i) == table::Copy::FromLeft) names[i].clear();
+    }
+    return names;
 }
 
 } // namespace batch

@@ -36,13 +36,15 @@ std::size_t RequiredColumnsNamed(const Check& check, const std::vector<std::stri
 std::string ColumnName(const Layout& layout, const std::string& column);
 
 // A value where the header names no column (under an empty header cell, or past the last one):
-// the row's problem, and the value.
+// the row's problem, and the value. The columns a merged cell spans beside its first are none.
 struct StrayValue {
     Problem problem;
     std::string text;
 };
-std::optional<StrayValue> FindStrayValue(const Layout& layout,
-                                         const std::vector<std::string>& fields);
+std::optional<StrayValue> FindStrayValue(const Layout& layout, const table::Record& record);
+
+// A header row's names: the columns a merged cell spans beside its first have none.
+std::vector<std::string> HeaderNames(const table::Record& row);
 
 inline constexpr char kDuplicateColumn[] = "列名重复";
 inline constexpr char kMissingColumn[] = "缺少列 ";

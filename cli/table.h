@@ -12,14 +12,18 @@ namespace table {
 // What a workbook cell held. A CSV field is always text.
 enum class Kind : unsigned char { Text, Number, Date, Boolean, Error };
 
+// A cell of a merged range other than its first, which reads as the first's value: below it
+// (the same value for another row) or beside it (one value spanning several columns).
+enum class Copy : unsigned char { None, FromAbove, FromLeft };
+
 struct Record {
     int line; // where the record starts in its file (a workbook's row number), from 1
     std::vector<std::string> fields;
     std::vector<Kind> kinds;  // each field's kind; empty where every field is text
-    std::vector<bool> copies; // fields that repeat the value of a merged range's first cell
+    std::vector<Copy> copies; // each field's place in a merged range; empty where none is
 
     Kind KindOf(std::size_t i) const { return i < kinds.size() ? kinds[i] : Kind::Text; }
-    bool IsCopy(std::size_t i) const { return i < copies.size() && copies[i]; }
+    Copy CopyOf(std::size_t i) const { return i < copies.size() ? copies[i] : Copy::None; }
 };
 
 struct ReadError {

@@ -123,7 +123,7 @@ std::unique_ptr<table::Sink> MakeWriter(const WriterOptions& options, table::Byt
 std::vector<std::string> TitleFields(const table::Record& row) {
     std::vector<std::string> fields = row.fields;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (row.IsCopy(i)) fields[i].clear();
+        if (row.CopyOf(i) != table::Copy::None) fields[i].clear();
     }
     return fields;
 }

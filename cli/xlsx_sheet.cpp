@@ -152,15 +152,15 @@ private:
         } else {
             text = m_value;
         }
-        Put(m_record, static_cast<std::size_t>(column), std::move(text), kind, false);
+        Put(m_record, static_cast<std::size_t>(column), std::move(text), kind, table::Copy::None);
     }
 
     static void Put(table::Record& record, std::size_t column, std::string text, table::Kind kind,
-                    bool copy) {
+                    table::Copy copy) {
         if (record.fields.size() <= column) {
             record.fields.resize(column + 1);
             record.kinds.resize(column + 1, table::Kind::Text);
-            record.copies.resize(column + 1, false);
+            record.copies.resize(column + 1, table::Copy::None);
         }
         record.fields[column] = std::move(text);
         record.kinds[column] = kind;
@@ -186,7 +186,8 @@ private:
             if (merge->value.empty()) continue;
             for (int column = merge->left; column <= merge->right; ++column) {
                 if (column == merge->left && m_row == merge->top) continue;
-                Put(m_record, static_cast<std::size_t>(column), merge->value, merge->kind, true);
+                Put(m_record, static_cast<std::size_t>(column), merge->value, merge->kind,
+                    column == merge->left ? table::Copy::FromAbove : table::Copy::FromLeft);
             }
         }
     }

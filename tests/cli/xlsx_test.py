@@ -91,6 +91,13 @@ def make_schedule(path):
     sheet["C9"].data_type = "e"
     sheet.merge_cells("B10:B11")
     sheet["C13"].number_format = "0"
+    # A two-row header: merged down (the name), merged across (a group title, a wide column).
+    two_rows = book.create_sheet("两行表头")
+    two_rows.append(["设备编号", "性能", None, None, None])
+    two_rows.append([None, "机组类型", "额定制冷量(kW)", "性能系数(W/W)", None])
+    two_rows.append(["CH-1", "水冷-螺杆式", 400, 5, None])
+    for cells in ("A1:A2", "B1:E1", "D2:E2", "D3:E3"):
+        two_rows.merge_cells(cells)
     pumps = book.create_sheet("水泵")
     pumps.append(["名称", "轴功率", "供热负荷", "传动效率", "供回水温差", "主干线长度"])
     pumps.append(["P-1", 5, 1000, 80, 10, 600])
@@ -168,6 +175,14 @@ class Workbooks(unittest.TestCase):
         lines = result.stdout.decode("utf-8-sig").splitlines()
         self.assertTrue(lines[1].startswith("P-1,5,1000,80,10,600,0.006250,"), lines[1])
 
+    def test_a_two_row_header_with_merged_cells(self):
+        result = run("cop", self.schedule, "--sheet", "两行表头")
+        self.assertEqual((result.returncode, result.stderr.decode()), (0, ""))
+        lines = result.stdout.decode("utf-8-sig").splitlines()
+        self.assertEqual(lines[0], "设备编号,性能,,,", "the title row, its merged cells not repeated")
+        self.assertTrue(lines[1].startswith("设备编号,机组类型,额定制冷量(kW),性能系数(W/W),cop_min,"), lines[1])
+        self.assertTrue(lines[2].startswith("CH-1,水冷-螺杆式,400,5,4.100000,0.900000,"), lines[2])
+
     def test_bad_workbooks_give_one_line_and_leave_the_target(self):
         truncated = self.path("truncated.xlsx")
         with open(self.schedule, "rb") as whole, open(truncated, "wb") as part:
@@ -196,7 +211,7 @@ class Workbooks(unittest.TestCase):
             ([text], "不是 .xlsx 工作簿"),
             ([broken], "工作簿已损坏"),
             ([doctype], "文档类型声明"),
-            ([self.schedule, "--sheet", "风机"], "没有名为“风机”的工作表（有：冷机、水泵）"),
+            ([self.schedule, "--sheet", "风机"], "没有名为“风机”的工作表（有：冷机、两行表头、水泵）"),
         ]
         target = self.path("result.xlsx")
         for arguments, message in cases:
