@@ -245,6 +245,26 @@ private:
     std::optional<table::ReadError> m_error;
 };
 
+// Whether the text of the package entry `part` has `word` anywhere in it.
+bool Mentions(zip::Archive& archive, const std::string& part, std::string_view word,
+              bool& mentioned, std::string& reason) {
+    if (!archive.OpenEntry(part, reason)) return false;
+    std::string buffer(64 * 1024, '\0');
+    std::string tail; // the end of the last piece, where the word may begin
+    for (;;) {
+        const std::ptrdiff_t read = archive.ReadEntry(buffer.data(), buffer.size(), reason);
+        if (read < 0) return false;
+        if (read == 0) return true;
+        tail.append(buffer.data(), static_cast<std::size_t>(read));
+        if (tail.find(word) != std::string::npos) {
+            mentioned = true;
+            archive.CloseEntry();
+            return true;
+        }
+        tail.erase(0, tail.size() - std::min(tail.size(), word.size() - 1));
+    }
+}
+
 std::string SheetNames(const Package& package) {
     std::string names;
     for (const SheetEntry& sheet : package.sheets)
@@ -275,8 +295,11 @@ std::unique_ptr<table::Source> OpenSheet(sys::InputFile& file, const std::string
         return nullptr;
     }
     const std::string part = chosen->part;
+    // Parsing the whole sheet for its merged ranges doubles the work: only where it has some.
     MergesParser merges;
-    if (!StreamPart(*archive, part, merges, reason)) return nullptr;
+    bool mentioned = false;
+    if (!Mentions(*archive, part, "mergeCell", mentioned, reason)) return nullptr;
+    if (mentioned && !StreamPart(*archive, part, merges, reason)) return nullptr;
     if (!archive->OpenEntry(part, reason)) return nullptr;
     return std::make_unique<SheetSource>(std::move(archive), std::move(package),
                                          std::move(merges.merges), part);
