@@ -55,7 +55,7 @@ public:
 
 private:
     Direction m_direction;
-    void* m_state = nullptr;
+    void* m_state = nullptr; // the system's: an iconv descriptor, or the code page
 };
 
 // Whether the system converts all of GB18030, its four-byte codes too (Wine has only GBK, the

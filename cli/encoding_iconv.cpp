@@ -20,8 +20,8 @@ bool HasFourByteGb18030() {
 }
 
 Converter::Converter(Direction direction) : m_direction(direction) {
-    const iconv_t descriptor = direction == Direction::ToUtf8 ? iconv_open("UTF-8", "GB18030")
-                                                              : iconv_open("GB18030", "UTF-8");
+    const iconv_t descriptor = m_direction == Direction::ToUtf8 ? iconv_open("UTF-8", "GB18030")
+                                                                : iconv_open("GB18030", "UTF-8");
     if (descriptor != reinterpret_cast<iconv_t>(-1)) m_state = descriptor;
 }
 
@@ -45,7 +45,6 @@ std::size_t Converter::Convert(std::string_view bytes, std::string& out) {
         out.resize(out.size() - outLeft);
         if (result == static_cast<std::size_t>(-1) && errno != E2BIG) break;
     }
-    (void)m_direction;
     return bytes.size() - inLeft;
 }
 

@@ -2,6 +2,8 @@
 // lacks it (Wine), 936 is GBK, its two-byte part.
 #include "cli/encoding.h"
 
+#include <cstdint>
+
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -59,13 +61,15 @@ bool HasFourByteGb18030() {
     return GbCodePage() == 54936;
 }
 
-Converter::Converter(Direction direction) : m_direction(direction) {}
+Converter::Converter(Direction direction)
+    : m_direction(direction), m_state(reinterpret_cast<void*>(std::uintptr_t{GbCodePage()})) {}
 
 Converter::~Converter() = default;
 
 std::size_t Converter::Convert(std::string_view bytes, std::string& out) {
-    const UINT from = m_direction == Direction::ToUtf8 ? GbCodePage() : CP_UTF8;
-    const UINT to = m_direction == Direction::ToUtf8 ? CP_UTF8 : GbCodePage();
+    const auto gb = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(m_state));
+    const UINT from = m_direction == Direction::ToUtf8 ? gb : CP_UTF8;
+    const UINT to = m_direction == Direction::ToUtf8 ? CP_UTF8 : gb;
     const std::size_t start = out.size();
     if (Narrow(to, Wide(from, bytes), out) && (bytes.empty() || out.size() > start))
         return bytes.size();
@@ -79,7 +83,6 @@ std::size_t Converter::Convert(std::string_view bytes, std::string& out) {
         if (wide.empty() || !Narrow(to, wide, out)) break;
         done += length;
     }
-    (void)m_state;
     return done;
 }
 

@@ -17,6 +17,9 @@ std::string ShowText(std::string_view text, std::size_t limit = 80);
 // two, others one.
 std::size_t DisplayWidth(std::string_view text);
 
+// `c` appended to `out` as UTF-8.
+void AppendUtf8(char32_t c, std::string& out);
+
 // A file's path shown the same way, with room for a long one.
 inline std::string ShowPath(std::string_view path) {
     return ShowText(path, 260);

@@ -1,5 +1,7 @@
 #include "cli/xlsx_cells.h"
 
+#include "cli/escape.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -96,17 +98,8 @@ std::string Unescaped(std::string_view text) {
         if (text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && text[i + 6] == '_' &&
             std::from_chars(text.data() + i + 2, text.data() + i + 6, code, 16).ptr ==
                 text.data() + i + 6) {
-            // A character of the Basic Multilingual Plane, as UTF-8.
-            if (code < 0x80) {
-                out += static_cast<char>(code);
-            } else if (code < 0x800) {
-                out += static_cast<char>(0xC0 | (code >> 6));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            } else if (code < 0xD800 || code > 0xDFFF) {
-                out += static_cast<char>(0xE0 | (code >> 12));
-                out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            }
+            // A character of the Basic Multilingual Plane; a lone surrogate has none.
+            if (code < 0xD800 || code > 0xDFFF) batch::AppendUtf8(code, out);
             i += 6;
             continue;
         }
