@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup-deps.sh
+scripts/build-windows-deps.sh
 cmake --preset windows "$@" >/dev/null
 cmake --build --preset windows
 echo "Built for Windows: $(cd build/windows/bin && ls zembrook*.exe | tr '\n' ' ')(in build/windows/bin/)"
