@@ -9,6 +9,8 @@ constexpr unsigned IDM_ABOUTBOX = 0x0010;
 // below the system's own (0xF000).
 constexpr int IDS_COPY_CALCULATION = 102;
 constexpr unsigned IDM_COPY_CALCULATION = 0x0020;
+static_assert((IDM_ABOUTBOX & 0xF) == 0 && IDM_ABOUTBOX < 0xF000);
+static_assert((IDM_COPY_CALCULATION & 0xF) == 0 && IDM_COPY_CALCULATION < 0xF000);
 
 // About box.
 constexpr int IDD_ABOUTBOX = 100;
