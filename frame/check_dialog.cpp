@@ -69,8 +69,10 @@ void CCheckDlg::KeepCalculation(std::optional<Calculation> calculation) {
 }
 
 void CCheckDlg::CopyCalculation() const {
-    if (m_calculation)
-        CopyToClipboard(*this, CalculationText(*m_calculation), CalculationHtml(*m_calculation));
+    if (!m_calculation)
+        return;
+    if (!CopyToClipboard(*this, CalculationText(*m_calculation), CalculationHtml(*m_calculation)))
+        AfxMessageBox(kClipboardBusyMessage);
 }
 
 double CCheckDlg::ReadField(const CEdit& edit) {

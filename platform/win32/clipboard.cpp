@@ -57,6 +57,16 @@ std::string HtmlClipboardFormat(const std::string& fragment) {
     return header(startHtml, endHtml, startFragment, endFragment) + before + fragment + after;
 }
 
+// Another program may hold the clipboard open for a moment (a clipboard manager reading it).
+bool OpenClipboardFor(HWND owner) {
+    constexpr int kAttempts = 10;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (::OpenClipboard(owner)) return true;
+        ::Sleep(10);
+    }
+    return false;
+}
+
 } // namespace
 
 } // namespace platform::win32
@@ -64,7 +74,7 @@ std::string HtmlClipboardFormat(const std::string& fragment) {
 namespace platform::toolkit {
 
 bool SetClipboard(WindowHandle owner, const std::string& text, const std::string& htmlFragment) {
-    if (!::OpenClipboard(win32::HwndOf(owner))) return false;
+    if (!win32::OpenClipboardFor(win32::HwndOf(owner))) return false;
     ::EmptyClipboard();
     const std::wstring unicode = win32::ToUtf16(win32::WithCrLf(text));
     bool copied = win32::SetClipboardBytes(CF_UNICODETEXT, unicode.c_str(),

@@ -123,6 +123,24 @@ TEST(CopyCalculation, TheShortcutCopiesWhateverControlHasTheFocus) {
     });
 }
 
+TEST(CopyCalculation, SaysSoWhenAnotherProgramKeepsTheClipboard) {
+    MessageLog log;
+    CEhrDlg dlg;
+    RunModal(dlg, [&] {
+        CheckEhr(dlg, "80", "10");
+        SetClipboardText(kUntouched);
+        {
+            const ClipboardHeldElsewhere held;
+            PressCtrlShift(Control(dlg, IDC_EHR_LENGTH), 'C');
+        }
+        EXPECT_EQ(ClipboardText(), kUntouched);
+        PressCtrlShift(Control(dlg, IDC_EHR_LENGTH), 'C');
+        EXPECT_EQ(ClipboardText(), WithCrLf(dialog_cases::kEhrBlock)) << "free again";
+        Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(log.texts, std::vector<std::string>{"无法写入剪贴板，请稍后再试"});
+}
+
 TEST(CopyCalculation, EhrRejectedInputLeavesNothingToCopy) {
     for (const dialog_cases::EhrRefusal& c : dialog_cases::kEhrRefusals) {
         MessageLog log;

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "platform/win32/utf16.h"
 #include "platform/win32/window.h"
@@ -113,6 +115,29 @@ void SetClipboardText(const std::string& utf8) {
         ::SetClipboardData(CF_UNICODETEXT, memory);
     }
     ::CloseClipboard();
+}
+
+struct ClipboardHeldElsewhere::Holder {
+    std::promise<bool> opened;
+    std::promise<void> release;
+    std::thread thread;
+};
+
+ClipboardHeldElsewhere::ClipboardHeldElsewhere() : m_holder(std::make_unique<Holder>()) {
+    std::future<bool> opened = m_holder->opened.get_future();
+    m_holder->thread = std::thread([holder = m_holder.get()] {
+        std::future<void> release = holder->release.get_future();
+        const bool open = ::OpenClipboard(nullptr) != FALSE;
+        holder->opened.set_value(open);
+        release.wait();
+        if (open) ::CloseClipboard();
+    });
+    if (!opened.get()) ADD_FAILURE() << "the other thread could not open the clipboard";
+}
+
+ClipboardHeldElsewhere::~ClipboardHeldElsewhere() {
+    m_holder->release.set_value();
+    m_holder->thread.join();
 }
 
 std::string ClipboardText() {

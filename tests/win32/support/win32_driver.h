@@ -4,6 +4,7 @@
 // never see <windows.h>.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,18 @@ void PressCtrlShift(WindowHandle target, char letter);
 std::string ClipboardText();
 std::string ClipboardHtmlFormat();
 void SetClipboardText(const std::string& utf8);
+// While it lives, another thread holds the clipboard open, as a program reading it does.
+class ClipboardHeldElsewhere {
+public:
+    ClipboardHeldElsewhere();
+    ~ClipboardHeldElsewhere();
+    ClipboardHeldElsewhere(const ClipboardHeldElsewhere&) = delete;
+    ClipboardHeldElsewhere& operator=(const ClipboardHeldElsewhere&) = delete;
+
+private:
+    struct Holder;
+    std::unique_ptr<Holder> m_holder;
+};
 // A click with the mouse's left button: down and up over the button.
 void Click(WindowHandle button);
 // Opens the window's system menu from the keyboard (Alt+Space) and chooses its last entry
