@@ -23,7 +23,9 @@ using dialog_cases::kCopyEntry;
 
 const QString kUntouched = QStringLiteral("剪贴板原有内容");
 
+// As a user's keys do, they reach the active window: shortcuts wait for it.
 void PressCopyShortcut(QWidget* focus) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(focus->window()));
     focus->setFocus();
     QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
 }

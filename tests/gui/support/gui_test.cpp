@@ -257,6 +257,18 @@ void PrintTo(const MenuEntry& entry, std::ostream* os) {
     *os << '"' << entry.text.toStdString() << '"' << (entry.enabled ? "" : " (greyed)");
 }
 
+namespace {
+// On a display the window under a pop-up menu stays active; the offscreen platform activates the
+// pop-up and leaves no window active once it closes.
+void KeepActiveAfterPopup(CDialog& dlg) {
+    QWidget* window = Widget(dlg);
+    if (!window || !window->isVisible() || QApplication::activeModalWidget() != window)
+        return;
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+} // namespace
+
 std::vector<MenuEntry> ContextMenuEntries(CDialog& dlg) {
     std::vector<MenuEntry> entries;
     OnNextPopup([&](QWidget* popup) {
@@ -267,6 +279,7 @@ std::vector<MenuEntry> ContextMenuEntries(CDialog& dlg) {
     });
     if (!RightClickBackground(Widget(dlg)))
         ADD_FAILURE() << "no context menu";
+    KeepActiveAfterPopup(dlg);
     return entries;
 }
 
@@ -278,6 +291,7 @@ void ChooseFromContextMenu(CDialog& dlg, Qt::Key mnemonic) {
     });
     if (!RightClickBackground(Widget(dlg)))
         ADD_FAILURE() << "no context menu";
+    KeepActiveAfterPopup(dlg);
 }
 
 QString ClipboardText() {
