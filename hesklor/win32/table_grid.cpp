@@ -1,5 +1,7 @@
 #include "hesklor/win32/table_grid.h"
 
+#include <objbase.h>
+
 #include <cstddef>
 #include <utility>
 
@@ -215,6 +217,10 @@ LRESULT TableGrid::OnCellMessage(HWND window, const TableCell& cell, UINT messag
         return 0;
     case WM_GETOBJECT:
         if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+            // The answer crosses to the screen reader's process as a COM object: this thread
+            // joins COM (single-threaded, as a window's thread) the first time one asks; later
+            // calls change nothing.
+            ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
             auto* accessible =
                 reinterpret_cast<CellAccessible*>(::GetPropW(window, kAccessibleProp));
             if (!accessible) {
