@@ -16,13 +16,3 @@ endif()
 if(ZEMBROOK_TOOLKIT STREQUAL "qt")
   find_package(Qt6 6.2 REQUIRED COMPONENTS Widgets)
 endif()
-
-# The Win32 backend of platform/ is not written yet. Until it is, a win32 build leaves out every
-# room with a GUI (platform, about, the dialogs of checks/ and frame/, app, the viewer of hesklor/,
-# tools, bench and their tests) and builds the rules, the tables, the batch checker and their
-# tests. The Win32 backend removes this switch and every use of it.
-if(ZEMBROOK_TOOLKIT STREQUAL "win32")
-  set(ZEMBROOK_WIN32_GUI_PENDING ON)
-else()
-  set(ZEMBROOK_WIN32_GUI_PENDING OFF)
-endif()

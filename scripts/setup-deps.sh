@@ -16,6 +16,7 @@ packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the Windows build (MinGW-w64)
   googletest                            # GoogleTest's sources, built for Windows
   wine wine64                           # running the Windows tests (64-bit only)
+  fonts-wine                            # Wine's own fonts: the caption buttons
   libxrender1 libxrandr2 libxcursor1 libxi6  # what Wine's X11 driver loads when it draws
   locales                               # a decimal-comma locale for the number tests
 )

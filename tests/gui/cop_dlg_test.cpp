@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/cop_dlg.h"
+#include "dialog_cases.h"
 #include "gui_test.h"
 #include "hesklor/QueryDlgControlor.h"
 #include "hesklor/table_override.h"
@@ -44,28 +45,14 @@ TEST(CopDialog, OpensWithTheFiveTypesAndTheTemplateVerdict) {
 }
 
 TEST(CopDialog, JudgesEachTypeAgainstItsBand) {
-    struct Case {
-        int type;
-        const char* capacity;
-        const char* cop;
-        const char* verdict;
-        QColor colour;
-    };
-    const Case cases[] = {
-        {0, "1000", "4.0", "性能系数限值为4.000000, 实际性能系数大于或等于限值，符合！", kDarkGreen},
-        {0, "1163.0001", "4.1", "性能系数限值为4.200000，实际性能系数小于限值，不符合！", kRed},
-        {2, "300", "4.3999995", "性能系数限值为4.400000, 实际性能系数大于或等于限值，符合！", kDarkGreen},
-        {3, "-5", "2.3", "性能系数限值为2.400000，实际性能系数小于限值，不符合！", kRed},
-        {4, "60kW", "2.8", "性能系数限值为2.800000, 实际性能系数大于或等于限值，符合！", kDarkGreen},
-    };
-    for (const Case& c : cases) {
+    for (const dialog_cases::CopBand& c : dialog_cases::kCopBands) {
         MessageLog log;
         CCopDlg dlg;
         RunModal(dlg, [&] {
             SelectType(dlg, c.type);
             Check(dlg, c.capacity, c.cop);
             EXPECT_EQ(Text(dlg, IDC_COP_VERDICT), Utf8(c.verdict));
-            EXPECT_EQ(VerdictColour(Control(dlg, IDC_COP_VERDICT)), c.colour);
+            EXPECT_EQ(VerdictColour(Control(dlg, IDC_COP_VERDICT)), c.colour == random_use::Colour::Red ? kRed : kDarkGreen);
             Click(dlg, IDCANCEL);
         });
         EXPECT_TRUE(log.texts.empty());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/ehr_dlg.h"
+#include "dialog_cases.h"
 #include "gui_test.h"
 #include "res/resource.h"
 
@@ -67,19 +68,7 @@ TEST(EhrDialog, EnterComputesBothRatiosAndAGreenVerdict) {
 }
 
 TEST(EhrDialog, RejectedOrInvalidInputChangesNothing) {
-    struct Case {
-        const char* efficiency;
-        const char* deltaT;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"101", "10", "非法输入，请检查电机和传动效率值(0~100)"},
-        {"-1", "10", "非法输入，请检查电机和传动效率值(0~100)"},
-        {"0", "10", "计算结果无效，请检查输入值"},   // EHR1 divides by zero
-        {"80", "0", "计算结果无效，请检查输入值"},   // EHR2 divides by zero
-        {"80", "1e999", "计算结果无效，请检查输入值"}, // an infinite input: EHR2 would be 0
-    };
-    for (const Case& c : cases) {
+    for (const dialog_cases::EhrRefusal& c : dialog_cases::kEhrRefusals) {
         MessageLog log;
         CEhrDlg dlg;
         RunModal(dlg, [&] {

@@ -16,7 +16,6 @@
 #include <memory>
 
 #include "hesklor/tables/standard_table.h"
-#include "platform/message_box.h"
 
 void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
@@ -27,18 +26,6 @@ void PrintTo(const QColor& colour, std::ostream* os) {
         *os << "RGB(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
     else
         *os << "no single verdict colour";
-}
-
-MessageLog::MessageLog() {
-    SetMessageBoxHandler([this](const CString& caption, const CString& text) {
-        captions.push_back(caption);
-        texts.push_back(text);
-        return IDOK;
-    });
-}
-
-MessageLog::~MessageLog() {
-    SetMessageBoxHandler(nullptr);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "message_log.h"
 #include "platform/dialog.h"
 #include "platform/qt/widget.h"
 
@@ -19,18 +20,6 @@ using platform::qt::Widget;
 // Readable failures.
 void PrintTo(const QString& text, std::ostream* os);
 void PrintTo(const QColor& colour, std::ostream* os);
-
-// Records every message box while it lives, answering each with OK at once.
-class MessageLog {
-public:
-    MessageLog();
-    ~MessageLog();
-    MessageLog(const MessageLog&) = delete;
-    MessageLog& operator=(const MessageLog&) = delete;
-
-    std::vector<std::string> texts;
-    std::vector<std::string> captions;
-};
 
 // Runs dlg.DoModal(); `script` runs inside the dialog's modal loop once its window is shown.
 // A dialog left open by the script is a test failure (and is closed), and so is a modal window

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Renders each dialog as Windows draws it (the Windows build under Wine, on a virtual X display)
+# into res/dialogs/windows/*.png, and again on a screen of 144 DPI into res/dialogs/windows/144dpi/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup-deps.sh
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target zembrook-screenshots
+mkdir -p res/dialogs/windows/144dpi
+for dpi in 96 144; do
+  folder=res/dialogs/windows
+  [ "$dpi" = 96 ] || folder=$folder/${dpi}dpi
+  ZEMBROOK_WINE_DPI=$dpi xvfb-run -a -s "-screen 0 1280x1024x24" \
+    tests/windows/wine_run.sh build/windows/bin/zembrook-screenshots.exe "Z:$PWD/$folder"
+done

@@ -1,0 +1,186 @@
+#include "win32_driver.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "platform/win32/utf16.h"
+#include "platform/win32/window.h"
+#include "win32_loop.h"
+
+namespace win32_test {
+
+using platform::win32::HandleOf;
+using platform::win32::HwndOf;
+using platform::win32::ToUtf16;
+using platform::win32::ToUtf8;
+
+namespace {
+
+HWND FocusOn(WindowHandle target) {
+    NoteProgress();
+    ::SetFocus(HwndOf(target));
+    Pump();
+    return ::GetFocus();
+}
+
+void PostKey(HWND window, UINT key) {
+    const LPARAM scan = static_cast<LPARAM>(::MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+    ::PostMessageW(window, WM_KEYDOWN, key, scan | 1);
+    ::PostMessageW(window, WM_KEYUP, key, scan | 1 | (LPARAM(1) << 30) | (LPARAM(1) << 31));
+}
+
+// Holds Shift down, as far as GetKeyState can tell, while it lives.
+class ShiftHeld {
+public:
+    ShiftHeld() {
+        ::GetKeyboardState(m_saved);
+        BYTE state[256];
+        std::copy(std::begin(m_saved), std::end(m_saved), state);
+        state[VK_SHIFT] = state[VK_LSHIFT] = 0x80;
+        ::SetKeyboardState(state);
+    }
+    ~ShiftHeld() { ::SetKeyboardState(m_saved); }
+    ShiftHeld(const ShiftHeld&) = delete;
+    ShiftHeld& operator=(const ShiftHeld&) = delete;
+
+private:
+    BYTE m_saved[256] = {};
+};
+
+void SetClipboardText(const std::wstring& text) {
+    if (!::OpenClipboard(nullptr)) {
+        ADD_FAILURE() << "the clipboard cannot be opened";
+        return;
+    }
+    ::EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(::GlobalLock(memory)));
+        ::GlobalUnlock(memory);
+        ::SetClipboardData(CF_UNICODETEXT, memory);
+    }
+    ::CloseClipboard();
+}
+
+} // namespace
+
+void PressKey(WindowHandle target, Key key) {
+    static const std::map<Key, UINT> kVirtualKeys = {
+        {Key::Enter, VK_RETURN}, {Key::Escape, VK_ESCAPE}, {Key::Tab, VK_TAB},
+        {Key::ShiftTab, VK_TAB}, {Key::Down, VK_DOWN},     {Key::Space, VK_SPACE},
+    };
+    HWND focus = FocusOn(target);
+    const auto shift = key == Key::ShiftTab ? std::make_unique<ShiftHeld>() : nullptr;
+    PostKey(focus, kVirtualKeys.at(key));
+    Pump();
+}
+
+void TypeInto(WindowHandle field, const std::string& utf8) {
+    HWND focus = FocusOn(field);
+    ::SendMessageW(focus, EM_SETSEL, 0, -1);
+    if (utf8.empty()) {
+        ::SendMessageW(focus, WM_CHAR, VK_BACK, 1);
+        return;
+    }
+    for (const wchar_t unit : ToUtf16(utf8))
+        ::SendMessageW(focus, WM_CHAR, unit, 1);
+}
+
+void PasteInto(WindowHandle field, const std::string& utf8) {
+    SetClipboardText(ToUtf16(utf8));
+    HWND focus = FocusOn(field);
+    ::SendMessageW(focus, EM_SETSEL, 0, -1);
+    ::SendMessageW(focus, WM_CHAR, 0x16, 1); // Ctrl+V
+}
+
+void Click(WindowHandle button) {
+    NoteProgress();
+    ::SendMessageW(HwndOf(button), BM_CLICK, 0, 0);
+    Pump();
+}
+
+void ChooseLastSystemMenuEntry(WindowHandle window) {
+    NoteProgress();
+    HWND hwnd = HwndOf(window);
+    // The keys go to the menu's own loop once its pop-up shows (or give up when it never does).
+    int ticks = kStuckMs / 10;
+    Every(10, [hwnd, ticks]() mutable {
+        HWND popup = ::FindWindowW(L"#32768", nullptr);
+        if (!popup || !::IsWindowVisible(popup)) return --ticks <= 0;
+        PostKey(hwnd, VK_END);
+        PostKey(hwnd, VK_RETURN);
+        return true;
+    });
+    ::PostMessageW(hwnd, WM_SYSCOMMAND, SC_KEYMENU, L' ');
+    Pump();
+}
+
+void SystemCommand(WindowHandle window, unsigned command) {
+    NoteProgress();
+    ::SendMessageW(HwndOf(window), WM_SYSCOMMAND, command, 0);
+    Pump();
+}
+
+void PickListItem(WindowHandle combo, int index) {
+    HWND box = HwndOf(combo);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ::GetComboBoxInfo(box, &info);
+    FocusOn(combo);
+    ::SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
+    Pump();
+    RECT item{};
+    ::SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index),
+                   reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    ::SendMessageW(info.hwndList, WM_MOUSEMOVE, 0, at);
+    ::SendMessageW(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessageW(info.hwndList, WM_LBUTTONUP, 0, at);
+    Pump();
+}
+
+int ListCount(WindowHandle combo) {
+    return static_cast<int>(::SendMessageW(HwndOf(combo), CB_GETCOUNT, 0, 0));
+}
+
+std::string Text(WindowHandle window) {
+    HWND hwnd = HwndOf(window);
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return ToUtf8(text.c_str());
+}
+
+bool IsShown(WindowHandle window) {
+    return ::IsWindow(HwndOf(window)) && ::IsWindowVisible(HwndOf(window));
+}
+
+WindowHandle Focused() {
+    return HandleOf(::GetFocus());
+}
+
+WindowHandle Owner(WindowHandle window) {
+    return HandleOf(::GetWindow(HwndOf(window), GW_OWNER));
+}
+
+void Close(WindowHandle window) {
+    NoteProgress();
+    ::SendMessageW(HwndOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+    Pump();
+}
+
+bool IsMinimized(WindowHandle window) {
+    return ::IsIconic(HwndOf(window)) != FALSE;
+}
+
+void Restore(WindowHandle window) {
+    ::ShowWindow(HwndOf(window), SW_RESTORE);
+    Pump();
+}
+
+} // namespace win32_test

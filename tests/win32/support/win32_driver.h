@@ -1,0 +1,47 @@
+// Driving real Win32 windows in-process, by handle, as a user would: keys posted to the focused
+// control and passed through the dialog's message loop, characters typed into fields, clicks,
+// the clipboard, the system menu. Plain types only, so that the files that know the dialogs
+// never see <windows.h>.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/handles.h"
+#include "win32_loop.h"
+
+namespace win32_test {
+
+using platform::WindowHandle;
+
+enum class Key { Enter, Escape, Tab, ShiftTab, Down, Space };
+
+// Focuses `target` and presses the key: down and up, through the message loop.
+void PressKey(WindowHandle target, Key key);
+// Replaces the field's text as a user does: focus, select all, type character by character
+// (an empty text deletes the selection). A drop-down list's field takes the keys of the list.
+void TypeInto(WindowHandle field, const std::string& utf8);
+// Select all, then Ctrl+V with `utf8` on the clipboard.
+void PasteInto(WindowHandle field, const std::string& utf8);
+// A click with the mouse's left button: down and up over the button.
+void Click(WindowHandle button);
+// Opens the window's system menu from the keyboard (Alt+Space) and chooses its last entry
+// (End, Enter).
+void ChooseLastSystemMenuEntry(WindowHandle window);
+// Sends a system command, as the system does for an entry of the system menu.
+void SystemCommand(WindowHandle window, unsigned command);
+// Opens the drop-down list and clicks its item.
+void PickListItem(WindowHandle combo, int index);
+int ListCount(WindowHandle combo);
+
+std::string Text(WindowHandle window);
+bool IsShown(WindowHandle window);
+WindowHandle Focused();
+// The window's owner (for a dialog, the window it is modal over), or null.
+WindowHandle Owner(WindowHandle window);
+// Closes the window as its close box does.
+void Close(WindowHandle window);
+bool IsMinimized(WindowHandle window);
+void Restore(WindowHandle window);
+
+} // namespace win32_test

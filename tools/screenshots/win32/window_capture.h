@@ -1,0 +1,20 @@
+// The Windows screenshot tool's side that knows windows: running code inside a modal loop, and
+// saving what a window paints, frame and caption included, as a PNG. Plain types only, so the
+// side that knows the dialogs never sees <windows.h>.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/handles.h"
+
+namespace capture {
+
+// Runs `script` from the message loop once `window()` gives a window that is shown.
+void WhenShown(std::function<platform::WindowHandle()> window, std::function<void()> script);
+// A click on the button.
+void Click(platform::WindowHandle button);
+// Writes the whole window as the system draws it into a PNG file; false when that fails.
+bool SavePng(platform::WindowHandle window, const std::string& utf8Path);
+
+} // namespace capture
