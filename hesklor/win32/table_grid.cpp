@@ -162,11 +162,19 @@ LRESULT TableGrid::OnCellMessage(HWND window, const TableCell& cell, UINT messag
                                  LPARAM lParam) {
     const bool value = cell.role == CellRole::Value;
     switch (message) {
-    case WM_PAINT:
-        Paint(window, cell);
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        Paint(window, cell, ::BeginPaint(window, &paint));
+        ::EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_PRINTCLIENT: // drawn into another's picture of the window
+        Paint(window, cell, reinterpret_cast<HDC>(wParam));
         return 0;
     case WM_ERASEBKGND:
         return 1;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(m_font);
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         ::InvalidateRect(window, nullptr, FALSE);
@@ -241,9 +249,7 @@ LRESULT TableGrid::OnCellMessage(HWND window, const TableCell& cell, UINT messag
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-void TableGrid::Paint(HWND window, const TableCell& cell) const {
-    PAINTSTRUCT paint;
-    HDC dc = ::BeginPaint(window, &paint);
+void TableGrid::Paint(HWND window, const TableCell& cell, HDC dc) const {
     RECT box;
     ::GetClientRect(window, &box);
     const bool selected = &cell == m_cursor.cell;
@@ -266,7 +272,6 @@ void TableGrid::Paint(HWND window, const TableCell& cell) const {
         ::DrawFocusRect(dc, &box);
     }
     ::SelectObject(dc, previous);
-    ::EndPaint(window, &paint);
 }
 
 } // namespace hesklor::win32

@@ -45,7 +45,7 @@ private:
     static LRESULT CALLBACK CellProc(HWND cell, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnCellMessage(HWND window, const TableCell& cell, UINT message, WPARAM wParam,
                           LPARAM lParam);
-    void Paint(HWND window, const TableCell& cell) const;
+    void Paint(HWND window, const TableCell& cell, HDC dc) const;
     void Select(CellCursor cursor);
     HWND WindowOf(const TableCell& cell) const;
 

@@ -148,7 +148,9 @@ private:
         SetFonts(ViewerFonts::FromDialog(dialog));
         Layout();
         CentreOver(dialog, m_owner);
-        if (!m_grid || !m_grid->Focus()) ::SetFocus(m_parts.close);
+        // With nothing to choose, 关闭 has the focus, as the dialog's default (Enter presses it).
+        if (!m_grid || !m_grid->Focus())
+            ::SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(m_parts.close), TRUE);
     }
 
     void SetFonts(ViewerFonts fonts) {
