@@ -4,12 +4,13 @@
 # into its folder, one Start-menu shortcut per check and the uninstall entry of Apps & features,
 # and writes nothing else; then the uninstall command of that entry (/S) leaves the prefix's
 # files and registry as they were before.
-# Usage: installer_test.sh SETUP.exe ZIP READ_SHORTCUTS.exe VERSION
+# Usage: installer_test.sh SETUP.exe ZIP READ_SHORTCUTS.exe VERSION OBJDUMP
 set -uo pipefail
 setup=$1
 zip=$2
 read_shortcuts=$3
 version=$4
+objdump=$5
 
 work=$(mktemp -d)
 trap 'WINEPREFIX=$work/prefix wineserver -k >/dev/null 2>&1; rm -rf "$work"' EXIT
@@ -27,6 +28,9 @@ unpacked=$(find "$work/zip" -mindepth 1 -maxdepth 1 -type d)
 zip_files=$(cd "$unpacked" && find . -type f | sed 's|^\./||' | sort)
 [ "$zip_files" = "$(printf '%s\n' README.txt hesklor.dll zembrook-check.exe zembrook.exe)" ] ||
   fail "the zip holds" $zip_files
+for binary in hesklor.dll zembrook-check.exe zembrook.exe; do
+  "$objdump" -t "$unpacked/$binary" | grep -qx 'no symbols' || fail "$binary in the zip is not stripped"
+done
 
 echo "Making a Wine prefix for the installer (wineboot)"
 wine wineboot --init >/dev/null 2>&1 && wineserver -w || { echo "FAIL: no Wine prefix"; exit 1; }

@@ -13,7 +13,8 @@
 namespace {
 
 std::string Utf8(const std::wstring& text) {
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    const int size =
+        ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8.data(), size, nullptr, nullptr);
     return utf8;
@@ -29,8 +30,7 @@ std::vector<std::wstring> Shortcuts(const std::wstring& folder) {
     std::vector<std::wstring> names;
     WIN32_FIND_DATAW found;
     HANDLE search = ::FindFirstFileW((folder + L"\\*.lnk").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
+    if (search == INVALID_HANDLE_VALUE) return names;
     do
         names.emplace_back(found.cFileName);
     while (::FindNextFileW(search, &found));
@@ -45,8 +45,7 @@ std::string Describe(IShellLinkW* link, const std::wstring& path) {
         return "unreadable";
     const HRESULT loaded = file->Load(path.c_str(), STGM_READ);
     file->Release();
-    if (FAILED(loaded))
-        return "unreadable";
+    if (FAILED(loaded)) return "unreadable";
     wchar_t target[MAX_PATH] = {}, arguments[1024] = {}, folder[MAX_PATH] = {};
     wchar_t icon[MAX_PATH] = {}, description[1024] = {};
     int iconIndex = 0;
