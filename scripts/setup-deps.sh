@@ -17,6 +17,7 @@ packages=(
   googletest                            # GoogleTest's sources, built for Windows
   wine wine64                           # running the Windows tests (64-bit only)
   fonts-wine                            # Wine's own fonts: the caption buttons
+  nsis                                  # the Windows installer (makensis)
   libxrender1 libxrandr2 libxcursor1 libxi6  # what Wine's X11 driver loads when it draws
   locales                               # a decimal-comma locale for the number tests
 )
