@@ -15,6 +15,13 @@ if(WIN32)
   install(TARGETS zembrook zembrook-check hesklor RUNTIME DESTINATION .)
   configure_file(installer/README.txt ${CMAKE_BINARY_DIR}/installer/README.txt @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_BINARY_DIR}/installer/README.txt DESTINATION .)
+  # Stripping writes the time into a Windows binary's header: the zip and the installer strip
+  # with one time (SOURCE_DATE_EPOCH, or when the build was set up), and so hold the same files.
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ZEMBROOK_PACKAGE_TIME $ENV{SOURCE_DATE_EPOCH})
+  else()
+    string(TIMESTAMP ZEMBROOK_PACKAGE_TIME "%s" UTC)
+  endif()
   include(cmake/WindowsInstaller.cmake)
 
   # cpack -G ZIP: the same folder as a zip.
@@ -25,6 +32,9 @@ if(WIN32)
   set(ZEMBROOK_ZIP ${CMAKE_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.zip)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_STRIP_FILES ON)
+  file(WRITE ${CMAKE_BINARY_DIR}/installer/cpack_time.cmake
+    "set(ENV{SOURCE_DATE_EPOCH} ${ZEMBROOK_PACKAGE_TIME})\n")
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/installer/cpack_time.cmake)
   include(CPack)
   return()
 endif()

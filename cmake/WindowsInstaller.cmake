@@ -24,7 +24,8 @@ file(CONFIGURE OUTPUT ${installer_dir}/checks.nsh CONTENT "${shortcuts}")
 set(icon ${PROJECT_SOURCE_DIR}/res/icons/zembrook.ico)
 add_custom_command(OUTPUT ${ZEMBROOK_SETUP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
-  COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${stage} --strip
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${ZEMBROOK_PACKAGE_TIME}
+    ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${stage} --strip
   COMMAND ${ZEMBROOK_MAKENSIS} -V2 -INPUTCHARSET UTF8
     -DSTAGE=${stage} -DCHECKS=${installer_dir}/checks.nsh -DSCRIPTS=${PROJECT_SOURCE_DIR}/installer
     -DICON=${icon} -DVERSION=${PROJECT_VERSION} -DOUTFILE=${ZEMBROOK_SETUP}

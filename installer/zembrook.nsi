@@ -169,7 +169,9 @@ Section "Uninstall"
   ${EndIf}
 
   ; Running from the folder it removes, the uninstaller cannot delete itself: a script in the
-  ; temporary folder does once the uninstaller has ended, then deletes itself.
+  ; temporary folder does once the uninstaller has ended (it closes when done, so that is soon),
+  ; then deletes itself.
+  SetAutoClose true
   GetTempFileName $R2
   Delete $R2
   StrCpy $R2 "$R2.cmd"
