@@ -1,11 +1,14 @@
 // The command line of zembrook-check, with its help and usage errors in Chinese.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "cli/checks.h"
+#include "cli/encoding.h"
+#include "cli/headers.h"
 #include "cli/writers.h"
 
 namespace batch {
@@ -15,7 +18,10 @@ struct Options {
     std::string input;  // "-" is standard input
     std::string output; // empty: standard output
     Format format = Format::Csv;
-    bool byteOrderMark = false;
+    std::optional<encoding::Encoding> encoding; // --encoding: the CSV input's and output's
+    bool byteOrderMark = false;                 // --bom: UTF-8 with a byte-order mark out
+    std::vector<HeaderMap> maps;                // --map KEY=表头
+    std::string sheet;                          // --sheet: a workbook's sheet, else the first
 };
 
 // The options to run with; or, where the command line has been answered already (the help

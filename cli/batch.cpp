@@ -27,28 +27,60 @@ public:
             const std::function<void(const std::string&)>& report)
         : m_check(check), m_file(ShowPath(fileName)), m_report(report) {}
 
-    Summary Run(table::Source& source, table::Sink& sink) {
-        std::optional<table::Record> header = NextRecord(source);
-        if (!header) return FileError(source, "文件是空的，没有表头");
-        auto layout = ReadHeader(m_check, header->fields);
+    Summary Run(table::Source& source, table::Sink& sink, const std::vector<HeaderMap>& maps) {
+        // Titles above the header: a few rows, held until the header is found.
+        std::vector<table::Record> above;
+        std::optional<table::Record> header;
+        int beyond = 0; // the first row past those that may be the header
+        while (auto record = NextRecord(source)) {
+            if (record->line > kHeaderRows) {
+                beyond = record->line;
+                break;
+            }
+            if (RequiredColumnsNamed(m_check, HeaderNames(*record), maps) ==
+                m_check.requiredColumns.size()) {
+                header = std::move(record);
+                break;
+            }
+            above.push_back(std::move(*record));
+        }
+        if (!header && source.Error()) return FileError(source, "");
+        if (!header && above.empty() && beyond > 0)
+            return FileError(beyond, {"前 " + std::to_string(kHeaderRows) + " 行里没有表头", ""});
+        if (!header && above.empty()) return FileError(source, "文件是空的，没有表头");
+        if (!header) {
+            // No row names every required column: say what the likeliest header lacks.
+            const table::Record& best = BestHeader(above, maps);
+            const auto layout = ReadHeader(m_check, HeaderNames(best), maps);
+            const Problem* problem = std::get_if<Problem>(&layout);
+            return FileError(best.line, problem ? *problem : Problem{kMissingColumn, ""});
+        }
+
+        auto layout = ReadHeader(m_check, HeaderNames(*header), maps);
         if (const Problem* problem = std::get_if<Problem>(&layout))
             return FileError(header->line, *problem);
         m_layout = std::get<Layout>(std::move(layout));
         if (!m_layout.replaced.empty())
             m_report(Where(header->line) + "已有结果列 " + Joined(m_layout.replaced) +
                      "，换成这次的结果");
-        if (!sink.Header(m_layout.outputHeader)) return {kInvalidInput, false};
+        for (const table::Record& title : above) {
+            if (!sink.Title(title)) return {kInvalidInput, false};
+        }
+        const std::size_t verdictColumn = m_layout.carried.size() + m_check.resultColumns.size();
+        if (!sink.Header(m_layout.outputHeader, verdictColumn)) return {kInvalidInput, false};
 
         Summary summary;
         bool anyUnit = false;
-        while (const std::optional<table::Record> record = NextRecord(source)) {
+        while (std::optional<table::Record> record = NextRecord(source)) {
             anyUnit = true;
             const Outcome outcome = Evaluate(*record);
             summary.exitStatus = std::max(summary.exitStatus, Status(outcome));
-            if (!sink.Add(OutputRow(*record, outcome))) return {kInvalidInput, false};
+            OutputRow(*record, outcome);
+            if (!sink.Add(m_row, Verdict(outcome))) return {kInvalidInput, false};
         }
         if (source.Error()) return FileError(source, "");
         if (!anyUnit) m_report(m_file + ": 没有设备行");
+        if (!sink.Finish()) return {kInvalidInput, false};
         summary.complete = true;
         return summary;
     }
@@ -73,6 +105,21 @@ private:
         return where + ": ";
     }
 
+    // The row that names the most required columns, the first of them where several do.
+    const table::Record& BestHeader(const std::vector<table::Record>& rows,
+                                    const std::vector<HeaderMap>& maps) const {
+        std::size_t best = 0;
+        std::size_t bestNamed = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::size_t named = RequiredColumnsNamed(m_check, HeaderNames(rows[i]), maps);
+            if (named > bestNamed) {
+                best = i;
+                bestNamed = named;
+            }
+        }
+        return rows[best];
+    }
+
     Summary FileError(int line, const Problem& problem) const {
         m_report(Where(line, problem.column) + problem.reason);
         return {kInvalidInput, false};
@@ -87,7 +134,7 @@ private:
     Outcome Evaluate(const table::Record& record) const {
         Outcome outcome;
         std::string shown; // the cell the problem lies in
-        if (const auto stray = FindStrayValue(m_layout, record.fields)) {
+        if (const auto stray = FindStrayValue(m_layout, record)) {
             outcome.verdict = kInvalidVerdict;
             outcome.problem = stray->problem;
             shown = stray->text;
@@ -117,28 +164,55 @@ private:
         return kInvalidInput;
     }
 
-    std::vector<std::string> OutputRow(const table::Record& record, const Outcome& outcome) const {
-        std::vector<std::string> fields;
-        fields.reserve(m_layout.outputHeader.size());
-        for (const std::size_t i : m_layout.carried)
-            fields.push_back(i < record.fields.size() ? record.fields[i] : std::string());
-        fields.insert(fields.end(), outcome.values.begin(), outcome.values.end());
-        fields.insert(fields.end(), {outcome.verdict, outcome.source, outcome.problem.reason,
-                                     outcome.problem.column});
-        return fields;
+    static table::Verdict Verdict(const Outcome& outcome) {
+        switch (outcome.status) {
+        case Outcome::Status::Complies:
+            return table::Verdict::Complies;
+        case Outcome::Status::NonCompliant:
+            return table::Verdict::NonCompliant;
+        case Outcome::Status::Invalid:
+            break;
+        }
+        return table::Verdict::Invalid;
+    }
+
+    // The row written: the carried input fields (numbers marked as such), then the results.
+    // Its strings keep their room from row to row.
+    void OutputRow(const table::Record& record, const Outcome& outcome) {
+        const std::size_t carried = m_layout.carried.size();
+        m_row.line = record.line;
+        m_row.fields.resize(m_layout.outputHeader.size());
+        m_row.kinds.resize(m_row.fields.size(), table::Kind::Text);
+        for (std::size_t j = 0; j < carried; ++j) {
+            const std::size_t i = m_layout.carried[j];
+            m_row.fields[j].assign(i < record.fields.size() ? record.fields[i] : std::string_view());
+            m_row.kinds[j] = !record.kinds.empty()       ? record.KindOf(i)
+                             : m_layout.carriedNumbers[j] ? table::Kind::Number
+                                                          : table::Kind::Text;
+        }
+        std::size_t k = carried;
+        for (const std::string& value : outcome.values) {
+            m_row.kinds[k] = table::Kind::Number;
+            m_row.fields[k++].assign(value);
+        }
+        for (const std::string* text :
+             {&outcome.verdict, &outcome.source, &outcome.problem.reason, &outcome.problem.column})
+            m_row.fields[k++].assign(*text);
     }
 
     const Check& m_check;
     const std::string m_file;
     const std::function<void(const std::string&)>& m_report;
     Layout m_layout;
+    table::Record m_row{0, {}, {}, {}};
 };
 
 } // namespace
 
 Summary CheckSchedule(const Check& check, std::string_view fileName, table::Source& source,
-                      table::Sink& sink, const std::function<void(const std::string&)>& report) {
-    return Checker(check, fileName, report).Run(source, sink);
+                      table::Sink& sink, const std::vector<HeaderMap>& maps,
+                      const std::function<void(const std::string&)>& report) {
+    return Checker(check, fileName, report).Run(source, sink, maps);
 }
 
 } // namespace batch

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/checks.h"
+#include "cli/headers.h"
 #include "cli/table.h"
 
 namespace batch {
@@ -19,10 +20,15 @@ struct Summary {
     bool complete = false;       // the whole file was read and its table written
 };
 
-// Reads the schedule from `source` and writes the table to `sink`. Each problem is one line
-// ("FILE:LINE:COLUMN: reason") given to `report`, as are notes such as a schedule without units.
-// `fileName` names the file in those lines.
+// Reads the schedule from `source` and writes the table to `sink`. The header is the first row,
+// among the first kHeaderRows, that names every required column (`maps` adds names); the rows
+// above it are titles, copied as they are. Each problem is one line ("FILE:LINE:COLUMN: reason")
+// given to `report`, as are notes such as a schedule without units. `fileName` names the file
+// in those lines.
 Summary CheckSchedule(const Check& check, std::string_view fileName, table::Source& source,
-                      table::Sink& sink, const std::function<void(const std::string&)>& report);
+                      table::Sink& sink, const std::vector<HeaderMap>& maps,
+                      const std::function<void(const std::string&)>& report);
+
+inline constexpr int kHeaderRows = 20;
 
 } // namespace batch

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "checks/cop_rule.h"
@@ -125,6 +126,18 @@ Outcome EvaluateCop(Row& row) {
                   cop::VerdictText(complies, *minimum), "表5.4.5 " + cell);
 }
 
+// The source of an EHR limit, by its α; α has three values, so each text is made once.
+const std::string& EhrSource(double alpha) {
+    static std::map<double, std::string> made;
+    std::string& text = made[alpha];
+    if (text.empty()) {
+        std::array<char, 32> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), alpha).ptr;
+        text = "GB 50189-2005 第5.2.8条 EHR2 公式，α=" + std::string(digits.data(), end);
+    }
+    return text;
+}
+
 Outcome EvaluateEhr(Row& row) {
     const auto shaftPower = row.Positive("shaft_power", kNotPositive);
     const auto heatLoad = row.Positive("heat_load", kNotPositive);
@@ -143,13 +156,10 @@ Outcome EvaluateEhr(Row& row) {
                                              {"ehr2", allowed}}))
         return Invalid({kInvalidResultMessage, column});
 
-    std::array<char, 32> alpha{};
-    const auto end =
-        std::to_chars(alpha.data(), alpha.data() + alpha.size(), ehr::Alpha(*length)).ptr;
     const bool complies = ehr::Complies(actual, allowed);
     return Judged(complies, {Fixed(actual), Fixed(allowed), Fixed(allowed - actual)},
                   complies ? ehr::kCompliantText : ehr::kNonCompliantText,
-                  "GB 50189-2005 第5.2.8条 EHR2 公式，α=" + std::string(alpha.data(), end));
+                  EhrSource(ehr::Alpha(*length)));
 }
 
 Outcome EvaluateFan(Row& row) {

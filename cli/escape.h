@@ -13,6 +13,13 @@ namespace batch {
 // \xff, and cut with "…" after `limit` characters, never inside a character.
 std::string ShowText(std::string_view text, std::size_t limit = 80);
 
+// Columns a text takes on a terminal or in a spreadsheet: Chinese (and other wide) characters
+// two, others one.
+std::size_t DisplayWidth(std::string_view text);
+
+// `c` appended to `out` as UTF-8.
+void AppendUtf8(char32_t c, std::string& out);
+
 // A file's path shown the same way, with room for a long one.
 inline std::string ShowPath(std::string_view path) {
     return ShowText(path, 260);

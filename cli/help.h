@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "cli/checks.h"
+
 namespace batch {
 
 // Chinese labels, columns aligned by the width the characters take on a terminal, and the
@@ -14,7 +16,7 @@ std::shared_ptr<CLI::Formatter> ChineseFormatter();
 
 // What the checks read and write, and each check's columns.
 std::string HelpFooter();
-// A check's columns, for its own help.
-std::string ColumnsHelp(const char* columns);
+// A check's columns and the names they may have, for its own help.
+std::string ColumnsHelp(const Check& check);
 
 } // namespace batch

@@ -6,23 +6,35 @@
 namespace batch {
 
 std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
-Row::Row(const std::map<std::string, std::size_t>& columns, const table::Record& record)
+bool ColumnIndex::Add(std::string key, std::size_t field) {
+    if (Has(key)) return false;
+    m_columns.emplace_back(std::move(key), field);
+    return true;
+}
+
+Row::Row(const ColumnIndex& columns, const table::Record& record)
     : m_columns(columns), m_record(record) {}
 
-std::string Row::Text(const std::string& column) const {
-    const auto found = m_columns.find(column);
-    if (found == m_columns.end() || found->second >= m_record.fields.size()) return {};
-    return std::string(Trimmed(m_record.fields[found->second]));
+std::string_view Row::View(std::string_view column) const {
+    const std::optional<std::size_t> field = m_columns.Find(column);
+    if (!field || *field >= m_record.fields.size()) return {};
+    return Trimmed(m_record.fields[*field]);
 }
 
-std::optional<double> Row::Number(const std::string& column) {
-    const std::string text = Text(column);
+std::string Row::Text(std::string_view column) const {
+    return std::string(View(column));
+}
+
+std::optional<double> Row::Number(std::string_view column) {
+    const std::string_view text = View(column);
     if (text.empty()) {
         Reject(kEmptyCell, column);
         return std::nullopt;
@@ -32,34 +44,34 @@ std::optional<double> Row::Number(const std::string& column) {
     return value;
 }
 
-std::optional<double> Row::Positive(const std::string& column, const char* reason) {
+std::optional<double> Row::Positive(std::string_view column, const char* reason) {
     const std::optional<double> value = Number(column);
     if (value && !(*value > 0)) Reject(reason, column);
     return value;
 }
 
-std::optional<double> Row::NotNegative(const std::string& column) {
+std::optional<double> Row::NotNegative(std::string_view column) {
     const std::optional<double> value = Number(column);
     if (value && *value < 0) Reject(kNegative, column);
     return value;
 }
 
-std::optional<double> Row::Percentage(const std::string& column, const char* message) {
+std::optional<double> Row::Percentage(std::string_view column, const char* message) {
     const std::optional<double> value = Number(column);
     if (value && !EfficiencyAccepted(*value)) Reject(message, column);
     return value;
 }
 
-std::optional<bool> Row::Flag(const std::string& column) {
-    const std::string text = Text(column);
+std::optional<bool> Row::Flag(std::string_view column) {
+    const std::string_view text = View(column);
     if (text.empty() || text == "0") return false;
     if (text == "1") return true;
     Reject(kNotAFlag, column);
     return std::nullopt;
 }
 
-void Row::Reject(const std::string& reason, const std::string& column) {
-    if (!m_problem) m_problem = Problem{reason, column};
+void Row::Reject(std::string_view reason, std::string_view column) {
+    if (!m_problem) m_problem = Problem{std::string(reason), std::string(column)};
 }
 
 } // namespace batch

@@ -25,13 +25,16 @@ std::string ProgramName(std::string_view path);
 // failure the system reports only then is not lost either.
 bool WriteStandardOutput(std::string_view bytes, std::string& reason);
 bool FinishStandardOutput(std::string& reason);
+// Whether standard output is a terminal (a console window) rather than a file or a pipe.
+bool StandardOutputIsTerminal();
 // Standard error, as well as it goes: there is nowhere left to report its own failure.
 void WriteStandardError(std::string_view text);
 
 // True when both paths name one existing file, whatever the spelling or link that leads there.
 bool SameFile(const std::string& first, const std::string& second);
 
-// A file being read, or standard input ("-").
+// A file being read. Standard input ("-") is first copied to a temporary file, so that it can
+// be read more than once, like any file, without being held in memory.
 class InputFile {
 public:
     InputFile() = default;
@@ -42,13 +45,33 @@ public:
     bool Open(const std::string& path, std::string& reason);
     // Up to `size` bytes into `buffer`: how many were read (0 at the end), or -1.
     std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& reason);
-    // The size of a regular file, 0 where it is not known beforehand (a pipe).
-    std::uint64_t SizeHint() const { return m_size; }
+    // Goes to `offset` bytes from the start.
+    bool Seek(std::uint64_t offset, std::string& reason);
+    // The file's size when it was opened.
+    std::uint64_t Size() const { return m_size; }
 
 private:
+    bool OpenStandardInput(std::string& reason);
+
     std::intptr_t m_handle = -1;
-    bool m_owned = false;
     std::uint64_t m_size = 0;
+};
+
+// An empty file of our own in the system's temporary folder, for a library that writes to a
+// path; removed when this goes.
+class TemporaryFile {
+public:
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile();
+
+    bool Create(std::string& reason);
+    // Its path in UTF-8 (on Windows a short path, so that a library's narrow fopen finds it).
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
 };
 
 // A file written in full beside its target and then put in the target's place in one step, so

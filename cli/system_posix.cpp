@@ -51,6 +51,15 @@ std::string UniqueSuffix(unsigned attempt) {
     return suffix + ".tmp";
 }
 
+// A new file of our own in the temporary folder: its descriptor and, in `path`, its name.
+int MakeTemporary(std::string& path, std::string& reason) {
+    const char* folder = std::getenv("TMPDIR");
+    path = std::string(folder && *folder ? folder : "/tmp") + "/zembrook-XXXXXX";
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0) reason = "无法建立临时文件：" + Reason(errno);
+    return fd;
+}
+
 } // namespace
 
 std::vector<std::string> Start(int argc, char** argv) {
@@ -85,6 +94,10 @@ bool FinishStandardOutput(std::string& reason) {
     return true;
 }
 
+bool StandardOutputIsTerminal() {
+    return ::isatty(STDOUT_FILENO) == 1;
+}
+
 void WriteStandardError(std::string_view text) {
     std::string ignored;
     WriteAll(STDERR_FILENO, text, ignored);
@@ -98,21 +111,17 @@ bool SameFile(const std::string& first, const std::string& second) {
 }
 
 InputFile::~InputFile() {
-    if (m_owned) ::close(Fd(m_handle));
+    if (m_handle != -1) ::close(Fd(m_handle));
 }
 
 bool InputFile::Open(const std::string& path, std::string& reason) {
-    if (path == "-") {
-        m_handle = STDIN_FILENO;
-        return true;
-    }
+    if (path == "-") return OpenStandardInput(reason);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         reason = Reason(errno);
         return false;
     }
     m_handle = fd;
-    m_owned = true;
     struct stat status {};
     if (fstat(fd, &status) == 0) {
         if (S_ISDIR(status.st_mode)) {
@@ -124,6 +133,28 @@ bool InputFile::Open(const std::string& path, std::string& reason) {
     return true;
 }
 
+bool InputFile::OpenStandardInput(std::string& reason) {
+    std::string pattern;
+    const int fd = MakeTemporary(pattern, reason);
+    if (fd < 0) return false;
+    ::unlink(pattern.c_str()); // gone with the last descriptor, whatever happens
+    m_handle = fd;
+    std::string buffer(64 * 1024, '\0');
+    for (;;) {
+        const ssize_t read = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+        if (read == 0) break;
+        if (read < 0) {
+            if (errno == EINTR) continue;
+            reason = Reason(errno);
+            return false;
+        }
+        if (!WriteAll(fd, std::string_view(buffer.data(), static_cast<std::size_t>(read)), reason))
+            return false;
+        m_size += static_cast<std::uint64_t>(read);
+    }
+    return Seek(0, reason);
+}
+
 std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size, std::string& reason) {
     for (;;) {
         const ssize_t read = ::read(Fd(m_handle), buffer, size);
@@ -133,6 +164,27 @@ std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size, std::string& reas
             return -1;
         }
     }
+}
+
+bool InputFile::Seek(std::uint64_t offset, std::string& reason) {
+    if (::lseek(Fd(m_handle), static_cast<off_t>(offset), SEEK_SET) < 0) {
+        reason = Reason(errno);
+        return false;
+    }
+    return true;
+}
+
+TemporaryFile::~TemporaryFile() {
+    if (!m_path.empty()) ::unlink(m_path.c_str());
+}
+
+bool TemporaryFile::Create(std::string& reason) {
+    std::string pattern;
+    const int fd = MakeTemporary(pattern, reason);
+    if (fd < 0) return false;
+    ::close(fd);
+    m_path = pattern;
+    return true;
 }
 
 ReplacingFile::~ReplacingFile() {

@@ -141,6 +141,19 @@ std::string UniqueSuffix(unsigned attempt) {
     return suffix + ".tmp";
 }
 
+// A name of our own in the temporary folder (the file is made by GetTempFileNameW).
+bool TemporaryPath(std::wstring& path, std::string& reason) {
+    wchar_t folder[MAX_PATH + 1];
+    wchar_t name[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    if (length == 0 || length > MAX_PATH || GetTempFileNameW(folder, L"zbk", 0, name) == 0) {
+        reason = "无法建立临时文件：" + Reason(GetLastError());
+        return false;
+    }
+    path = name;
+    return true;
+}
+
 } // namespace
 
 std::vector<std::string> Start(int, char**) {
@@ -183,6 +196,10 @@ bool FinishStandardOutput(std::string& reason) {
     return true;
 }
 
+bool StandardOutputIsTerminal() {
+    return IsConsole(GetStdHandle(STD_OUTPUT_HANDLE));
+}
+
 void WriteStandardError(std::string_view text) {
     std::string ignored;
     WriteStream(STD_ERROR_HANDLE, text, g_pendingError, ignored);
@@ -197,14 +214,11 @@ bool SameFile(const std::string& first, const std::string& second) {
 }
 
 InputFile::~InputFile() {
-    if (m_owned) CloseHandle(Handle(m_handle));
+    if (m_handle != -1) CloseHandle(Handle(m_handle));
 }
 
 bool InputFile::Open(const std::string& path, std::string& reason) {
-    if (path == "-") {
-        m_handle = Stored(GetStdHandle(STD_INPUT_HANDLE));
-        return true;
-    }
+    if (path == "-") return OpenStandardInput(reason);
     const std::wstring wide = Wide(path);
     if (IsFolder(wide)) {
         reason = kIsFolder;
@@ -218,11 +232,38 @@ bool InputFile::Open(const std::string& path, std::string& reason) {
         return false;
     }
     m_handle = Stored(handle);
-    m_owned = true;
     LARGE_INTEGER size{};
     if (GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size))
         m_size = static_cast<std::uint64_t>(size.QuadPart);
     return true;
+}
+
+bool InputFile::OpenStandardInput(std::string& reason) {
+    std::wstring path;
+    if (!TemporaryPath(path, reason)) return false;
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                      CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        reason = "无法建立临时文件：" + Reason(GetLastError());
+        return false;
+    }
+    m_handle = Stored(handle);
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    std::string buffer(64 * 1024, '\0');
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(input, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr)) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) break;
+            reason = Reason(error);
+            return false;
+        }
+        if (read == 0) break;
+        if (!WriteAll(handle, std::string_view(buffer.data(), read), reason)) return false;
+        m_size += read;
+    }
+    return Seek(0, reason);
 }
 
 std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size, std::string& reason) {
@@ -235,6 +276,38 @@ std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size, std::string& reas
         return -1;
     }
     return static_cast<std::ptrdiff_t>(read);
+}
+
+bool InputFile::Seek(std::uint64_t offset, std::string& reason) {
+    LARGE_INTEGER distance{};
+    distance.QuadPart = static_cast<LONGLONG>(offset);
+    if (!SetFilePointerEx(Handle(m_handle), distance, nullptr, FILE_BEGIN)) {
+        reason = Reason(GetLastError());
+        return false;
+    }
+    return true;
+}
+
+TemporaryFile::~TemporaryFile() {
+    if (!m_path.empty()) DeleteFileW(Wide(m_path).c_str());
+}
+
+bool TemporaryFile::Create(std::string& reason) {
+    std::wstring path;
+    if (!TemporaryPath(path, reason)) return false;
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_TEMPORARY, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        reason = "无法建立临时文件：" + Reason(GetLastError());
+        return false;
+    }
+    CloseHandle(handle);
+    // The short form has no characters outside the ANSI code page (a user name in Chinese).
+    wchar_t shortPath[MAX_PATH];
+    const DWORD length = GetShortPathNameW(path.c_str(), shortPath, MAX_PATH);
+    m_path = Narrow(length > 0 && length < MAX_PATH ? std::wstring_view(shortPath, length)
+                                                    : std::wstring_view(path));
+    return true;
 }
 
 ReplacingFile::~ReplacingFile() {

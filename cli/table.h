@@ -9,9 +9,21 @@
 
 namespace table {
 
+// What a workbook cell held. A CSV field is always text.
+enum class Kind : unsigned char { Text, Number, Date, Boolean, Error };
+
+// A cell of a merged range other than its first, which reads as the first's value: below it
+// (the same value for another row) or beside it (one value spanning several columns).
+enum class Copy : unsigned char { None, FromAbove, FromLeft };
+
 struct Record {
-    int line; // where the record starts in its file, from 1
+    int line; // where the record starts in its file (a workbook's row number), from 1
     std::vector<std::string> fields;
+    std::vector<Kind> kinds;  // each field's kind; empty where every field is text
+    std::vector<Copy> copies; // each field's place in a merged range; empty where none is
+
+    Kind KindOf(std::size_t i) const { return i < kinds.size() ? kinds[i] : Kind::Text; }
+    Copy CopyOf(std::size_t i) const { return i < copies.size() ? copies[i] : Copy::None; }
 };
 
 struct ReadError {
@@ -27,6 +39,15 @@ public:
     virtual const std::optional<ReadError>& Error() const = 0;
 };
 
+// A file's text as UTF-8, a piece at a time.
+class TextSource {
+public:
+    virtual ~TextSource() = default;
+    // Appends the next piece to `text`: false at the end, or where the file cannot be read on.
+    virtual bool Read(std::string& text) = 0;
+    virtual const std::optional<ReadError>& Error() const = 0;
+};
+
 // Where a writer's bytes go. False once writing failed: nothing more is taken.
 class ByteSink {
 public:
@@ -34,12 +55,22 @@ public:
     virtual bool Write(std::string_view bytes) = 0;
 };
 
+enum class Verdict { Complies, NonCompliant, Invalid };
+
 // The result table in one format. False once writing failed: stop.
 class Sink {
 public:
     virtual ~Sink() = default;
-    virtual bool Header(const std::vector<std::string>& names) = 0;
-    virtual bool Add(const std::vector<std::string>& fields) = 0;
+    // A row above the header (a title), as the schedule has it.
+    virtual bool Title(const Record& row) = 0;
+    // The column names; `verdictColumn` is the one that holds the verdict.
+    virtual bool Header(const std::vector<std::string>& names, std::size_t verdictColumn) = 0;
+    // A unit's row: its fields, with the kinds of those that are numbers.
+    virtual bool Add(const Record& row, Verdict verdict) = 0;
+    // Every row given: completes the table.
+    virtual bool Finish() { return true; }
+    // Why writing failed, where the reason is the writer's own rather than its byte sink's.
+    virtual std::string Failure() const { return {}; }
 };
 
 } // namespace table

@@ -2,14 +2,28 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "cli/checks.h"
+#include "cli/encoding.h"
 #include "cli/table.h"
 
 namespace batch {
 
-enum class Format { Csv, JsonLines };
+enum class Format { Csv, JsonLines, Xlsx };
 
-// A writer of `format` into `out`; `byteOrderMark` puts the UTF-8 mark before a CSV table.
-std::unique_ptr<table::Sink> MakeWriter(Format format, table::ByteSink& out, bool byteOrderMark);
+struct WriterOptions {
+    Format format = Format::Csv;
+    encoding::Encoding encoding = encoding::Encoding::Utf8; // of a CSV table
+    bool byteOrderMark = false;                             // before a UTF-8 CSV table
+    const Check* check = nullptr;                           // for a workbook's summary
+    std::string inputName;                                  // likewise
+};
+
+// A writer of `options.format` into `out`.
+std::unique_ptr<table::Sink> MakeWriter(const WriterOptions& options, table::ByteSink& out);
+
+// The fields of a title row as written: a merged range's repeated values left out.
+std::vector<std::string> TitleFields(const table::Record& row);
 
 } // namespace batch

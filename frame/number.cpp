@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -38,7 +40,10 @@ Scan ScanLeadingNumber(std::string_view text) {
     }
 
     // Significant digits (no leading zeros); value = digits x 10^(exponent - fractionDigits).
-    std::string digits;
+    // The first 19 are gathered as a whole number too, for the exact fast path below.
+    const std::size_t digitsStart = i;
+    std::uint64_t leading = 0;
+    std::size_t significant = 0;
     long long fractionDigits = 0;
     bool anyDigit = false;
     bool seenPoint = false;
@@ -53,9 +58,13 @@ Scan ScanLeadingNumber(std::string_view text) {
         anyDigit = true;
         if (seenPoint)
             ++fractionDigits;
-        if (!digits.empty() || c != '0')
-            digits.push_back(c);
+        if (significant > 0 || c != '0') {
+            if (significant < 19)
+                leading = leading * 10 + static_cast<std::uint64_t>(c - '0');
+            ++significant;
+        }
     }
+    const std::size_t digitsEnd = i;
     if (!anyDigit)
         return {0.0, 0};
 
@@ -79,16 +88,32 @@ Scan ScanLeadingNumber(std::string_view text) {
     }
 
     const double sign = negative ? -1.0 : 1.0;
-    if (digits.empty())
+    if (significant == 0)
         return {std::copysign(0.0, sign), i};
 
     const long long scale = exponent - fractionDigits;
-    const long long magnitude = scale + static_cast<long long>(digits.size());
+    const long long magnitude = scale + static_cast<long long>(significant);
     if (magnitude > kOverflowMagnitude)
         return {sign * std::numeric_limits<double>::infinity(), i};
     if (magnitude < kUnderflowMagnitude)
         return {sign * 0.0, i};
 
+    // Up to 15 digits are exact in a double, and so is every power of ten up to 1e22: one
+    // multiplication or division then rounds once, correctly, as the slow path does.
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (significant <= 15 && scale >= -22 && scale <= 22) {
+        const auto whole = static_cast<double>(leading);
+        const double power = kPowersOfTen[scale < 0 ? -scale : scale];
+        return {sign * (scale < 0 ? whole / power : whole * power), i};
+    }
+
+    std::string digits;
+    for (std::size_t k = digitsStart; k < digitsEnd; ++k) {
+        if (text[k] != '.' && (!digits.empty() || text[k] != '0'))
+            digits.push_back(text[k]);
+    }
     const std::string canonical = digits + "e" + std::to_string(scale);
     double value = 0.0;
     const auto result = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
@@ -115,6 +140,42 @@ std::optional<double> ReadWholeNumber(std::string_view text) {
 }
 
 std::string FormatFixed6(double value) {
+#ifdef __SIZEOF_INT128__
+    __extension__ typedef unsigned __int128 Wide;
+    // Below 2^43 the exact value times 10^6 fits 128 bits: round it half to even by hand, as
+    // the slow path rounds the exact value, without its general machinery.
+    if (std::isfinite(value) && std::fabs(value) < 0x1p43) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+        const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+        const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+        const int shift = 1075 - (biased == 0 ? 1 : biased); // value = mantissa / 2^shift
+        const Wide scaled = static_cast<Wide>(mantissa) * 1000000u;
+        Wide units = 0; // millionths
+        if (shift <= 0) {
+            units = scaled << -shift;
+        } else if (shift < 128) {
+            units = scaled >> shift;
+            const Wide rest = scaled - (units << shift);
+            const Wide half = static_cast<Wide>(1) << (shift - 1);
+            if (rest > half || (rest == half && (units & 1) != 0))
+                ++units;
+        }
+        const auto millionths = static_cast<std::uint64_t>(units);
+        std::array<char, 32> buffer{};
+        char* end = buffer.data();
+        if (std::signbit(value))
+            *end++ = '-';
+        end = std::to_chars(end, buffer.data() + buffer.size(), millionths / 1000000).ptr;
+        *end++ = '.';
+        std::uint64_t decimals = millionths % 1000000;
+        for (int k = 5; k >= 0; --k, decimals /= 10)
+            end[k] = static_cast<char>('0' + decimals % 10);
+        end += 6;
+        return std::string(buffer.data(), end);
+    }
+#endif
     // Longest "%f" of a double: sign, 309 integer digits, point, six decimals.
     std::array<char, 400> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,

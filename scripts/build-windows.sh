@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup-deps.sh
+scripts/build-windows-deps.sh
 cmake --preset windows "$@" >/dev/null
 cmake --build --preset windows
 # The zip (CPack) and the installer (NSIS), both with stripped binaries.

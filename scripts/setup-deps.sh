@@ -8,6 +8,9 @@ packages=(
   fonts-arphic-uming                    # a Song/Ming face for the dialogs' Chinese
   libgtest-dev                          # unit and GUI tests
   libcli11-dev                          # the batch checker's command line
+  libminizip-dev libexpat1-dev          # the batch checker reads .xlsx workbooks
+  libxlsxwriter-dev                     # and writes them
+  python3-openpyxl                      # an independent writer and reader of test workbooks
   clang libclang-rt-14-dev              # the fuzzer (libFuzzer)
   xvfb xauth xdotool x11-utils libx11-dev  # end-to-end tests and the start-up benchmark
   dbus-daemon                           # a private session bus for the program under test
@@ -15,6 +18,7 @@ packages=(
   libxml2-utils                         # checking the Windows manifest is well-formed
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the Windows build (MinGW-w64)
   googletest                            # GoogleTest's sources, built for Windows
+  libz-mingw-w64-dev dpkg-dev           # zlib for Windows; unpacking the workbook libraries' sources
   wine wine64                           # running the Windows tests (64-bit only)
   fonts-wine                            # Wine's own fonts: the caption buttons
   nsis                                  # the Windows installer (makensis)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: unit, GUI (offscreen), end-to-end (virtual X display) and
 # packaging; then all of them again under AddressSanitizer and UndefinedBehaviorSanitizer; then
-# a minute of fuzzing the number reader; then the Windows build and its tests under Wine.
+# fuzzing the number reader, the CSV reader and the .xlsx reader (ZEMBROOK_FUZZ_SECONDS each,
+# default 40); then the Windows build and its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,8 +24,8 @@ cmake --preset asan -DZEMBROOK_WERROR=ON
 cmake --build --preset asan
 ctest --preset asan
 
-echo "== Fuzzing the number reader against its model"
-scripts/fuzz.sh "${ZEMBROOK_FUZZ_SECONDS:-60}"
+echo "== Fuzzing the number reader against its model, the CSV reader and the .xlsx reader"
+scripts/fuzz.sh "${ZEMBROOK_FUZZ_SECONDS:-40}"
 
 echo "== Windows: cross-built with MinGW-w64, every test under Wine"
 scripts/build-windows.sh -DZEMBROOK_WERROR=ON

@@ -29,15 +29,19 @@ public:
 };
 
 inline TextReport CheckText(const char* check, const std::string& fileName, const std::string& text,
-                            Format format = Format::Csv) {
+                            Format format = Format::Csv, const std::vector<HeaderMap>& maps = {}) {
     csv::Reader reader(text);
     StringSink out;
-    const auto writer = MakeWriter(format, out, false);
+    WriterOptions options;
+    options.format = format;
+    options.check = FindCheck(check);
+    const auto writer = MakeWriter(options, out);
     TextReport report;
-    report.exitStatus =
-        CheckSchedule(*FindCheck(check), fileName, reader, *writer, [&](const std::string& line) {
-            report.errors.push_back(line);
-        }).exitStatus;
+    report.exitStatus = CheckSchedule(*options.check, fileName, reader, *writer, maps,
+                                      [&](const std::string& line) {
+                                          report.errors.push_back(line);
+                                      })
+                            .exitStatus;
     report.table = out.text;
     return report;
 }

@@ -84,13 +84,14 @@ for input in "${read_failures[@]}"; do
   expect "reading $input" 2 "^无法读取文件 $input：.+"
   [ "$(lines "$work/err")" = 1 ] || fail "reading $input: $(cat "$work/err")"
 done
-# Too large to hold: a file bigger than the memory the program may use. Sanitizers need more
-# address space than such a limit leaves, so that build skips this case.
+# A file bigger than the memory the program may use, without a line end: it is read a piece at
+# a time, so the memory limit is never reached; the endless first line is the problem. Sanitizers
+# need more address space than such a limit leaves, so that build skips this case.
 if ! ldd "$program" 2>/dev/null | grep -q 'lib[at]san'; then
   truncate -s 2G "$work/huge.csv"
   (ulimit -v 400000 && exec "$program" ehr "$work/huge.csv") >"$work/out" 2>"$work/err"
   status=$?
-  expect "a file too large to hold" 2 "^无法读取文件 .*huge\.csv：.+"
+  expect "a file larger than memory" 2 "^.*huge\.csv:1: 一行超过 1 MB"
 fi
 
 # --- A schedule with no units still writes its result, so the target always reflects this run.
@@ -113,9 +114,11 @@ expect "forged lines" 2 'length: 不是数值：“600\\nfake\.csv:99:cop: forge
 grep -q $'\033' "$work/err" && fail "an escape sequence reaches standard error"
 grep -qF '“\x1b[2J\x1b]0;title\x07”' "$work/err" || fail "escape sequence not shown escaped: $(cat -A "$work/err")"
 grep -qE '“x{70,80}…”$' "$work/err" || fail "a long cell is not cut: $(cat "$work/err")"
+# A byte that is neither UTF-8 nor GB18030 never passes: the file is refused, at that line.
 printf '%s\nP-1,5,1000,80,10,6\xff00\n' "$header" >"$work/bytes.csv"
 run ehr "$work/bytes.csv"
-grep -qF '“6\xff00”' "$work/err" || fail "an invalid byte is not shown as \\xff: $(cat -A "$work/err")"
+expect "an undecodable byte" 2 "bytes\.csv:2: 编码无法识别"
+[ ! -s "$work/out" ] || fail "an undecodable byte: a table is written"
 
 # --- Design values that cannot be zero or negative are invalid, with their column.
 while IFS='|' read -r check columns values column; do

@@ -23,7 +23,9 @@ run fan "$fixtures/fan_some_fail.csv"
 [ "$status" = 1 ] || fail "some non-compliant exits $status"
 run cop "$fixtures/cop.csv"
 [ "$status" = 2 ] || fail "invalid rows exit $status"
-cmp -s "$work/out" "$fixtures/cop.expected.csv" || fail "cop table differs"
+# The schedule starts with a byte-order mark: so does its table.
+[ "$(head -c 3 "$work/out" | od -An -tx1 | tr -d ' ')" = "efbbbf" ] || fail "no BOM out for a BOM in"
+tail -c +4 "$work/out" | cmp -s - "$fixtures/cop.expected.csv" || fail "cop table differs"
 grep -qx "$fixtures/cop.csv:9:type: 出错啦~~  未知机组类型：“水冷”" "$work/err" || fail "no line for the unknown type text"
 
 # A file that cannot be read: one line naming it, exit 2, no table.
@@ -44,6 +46,30 @@ run water "$fixtures/water.csv" --bom
 [ "$(head -c 3 "$work/out" | od -An -tx1 | tr -d ' ')" = "efbbbf" ] || fail "--bom"
 run water "$fixtures/water.csv" --format xml
 [ "$status" = 2 ] || fail "an unknown format exits $status"
+
+# A GBK schedule as Excel saves "CSV (逗号分隔)" on Chinese Windows: its table in GBK again, the
+# names intact, the Chinese type understood; --bom or --encoding say otherwise.
+printf '冷水机组表\n设备编号,机组类型,额定制冷量(kW),性能系数(W/W)\n冷机-1,水冷-螺杆式,400,5\n' |
+  iconv -f UTF-8 -t GBK >"$work/gbk.csv"
+run cop "$work/gbk.csv" -o "$work/gbk_out.csv"
+[ "$status" = 0 ] && [ ! -s "$work/err" ] || fail "GBK schedule exits $status: $(cat "$work/err")"
+iconv -f GBK -t UTF-8 "$work/gbk_out.csv" >"$work/gbk_out.utf8" 2>/dev/null || fail "GBK table is not GBK"
+grep -q '^冷机-1,水冷-螺杆式,400,5,4.100000,0.900000,.*符合！",表5.4.5' "$work/gbk_out.utf8" ||
+  fail "GBK round trip: $(cat "$work/gbk_out.utf8")"
+head -n1 "$work/gbk_out.utf8" | grep -qx '冷水机组表' || fail "GBK title row: $(head -n1 "$work/gbk_out.utf8")"
+run cop "$work/gbk.csv" --bom
+[ "$(head -c 3 "$work/out" | od -An -tx1 | tr -d ' ')" = "efbbbf" ] && tail -c +4 "$work/out" | iconv -f UTF-8 -t UTF-8 >/dev/null ||
+  fail "--bom does not give UTF-8 with a BOM"
+run cop "$work/gbk.csv" --encoding utf-8
+[ "$status" = 2 ] && grep -q "gbk.csv:1: 不是 UTF-8 编码" "$work/err" || fail "--encoding utf-8 on GBK: $(cat "$work/err")"
+
+# A terminal gets text it can show, UTF-8 whatever the schedule's encoding, and never a workbook.
+if command -v script >/dev/null; then
+  script -qec "'$program' cop '$work/gbk.csv'" /dev/null >"$work/tty.txt" 2>&1
+  grep -q '冷机-1,水冷-螺杆式,400,5,4.100000' "$work/tty.txt" || fail "GBK table on a terminal: $(cat "$work/tty.txt")"
+  script -qec "'$program' cop '$work/gbk.csv' --format xlsx" /dev/null >"$work/tty.txt" 2>&1
+  [ $? = 2 ] && grep -q "请用 -o" "$work/tty.txt" || fail "a workbook on a terminal: $(cat "$work/tty.txt")"
+fi
 
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit "$failures"

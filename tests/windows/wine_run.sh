@@ -81,6 +81,7 @@ EOF
 
 create_prefix() {
   local log=$WINEPREFIX.log
+  [ ! -d "$WINEPREFIX" ] || wineserver --kill </dev/null >/dev/null 2>&1 9>&- || true
   rm -rf "$WINEPREFIX"
   {
     wine wineboot --init &&
@@ -91,7 +92,12 @@ create_prefix() {
       link_caption_button_font &&
       write_fontconfig
   } >"$log" 2>&1 9>&- || { echo "wine_run.sh: creating the Wine prefix failed, see $log" >&2; exit 125; }
-  touch "$WINEPREFIX/.ready"
+  settings_stamp >"$WINEPREFIX/.ready"
+}
+
+# What the prefix was made with: a prefix made by an older version of these settings is made anew.
+settings_stamp() {
+  { prefix_settings; declare -f link_caption_button_font write_fontconfig; } | sha256sum
 }
 
 # Under the lock: create the prefix once, and start one Wine session for the whole test run. The
@@ -102,7 +108,7 @@ create_prefix() {
 mkdir -p "$(dirname "$WINEPREFIX")"
 exec 9>"$WINEPREFIX.lock"
 flock 9
-[ -z "$own_prefix" ] || [ -e "$WINEPREFIX/.ready" ] || create_prefix
+[ -z "$own_prefix" ] || [ "$(cat "$WINEPREFIX/.ready" 2>/dev/null)" = "$(settings_stamp)" ] || create_prefix
 # (Nothing started here may inherit the lock.)
 if wineserver --persistent=60 </dev/null >/dev/null 2>&1 9>&-; then
   wine wineboot </dev/null >/dev/null 2>&1 9>&- || true

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# zembrook-check.exe under Wine gives, byte for byte, the tables and error lines the Linux build is
+# held to (the expected files of tests/cli/fixtures/), for schedules with Chinese file names: the
+# wide command line, files opened by their UTF-16 path, LF line ends, the same exit statuses.
+# Usage: same_output_test.sh WINE_RUNNER PROGRAM.exe FIXTURES
+set -u
+runner=$1
+program=$2
+fixtures=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+for schedule in "$fixtures"/*.csv; do
+  case $schedule in *.expected.csv) continue ;; esac
+  base=$(basename "$schedule" .csv)
+  check=${base%%_*}
+  chinese=设备表-$base.csv
+  cp "$schedule" "$work/$chinese"
+  # What the Linux build must give: its table (a BOM in gives a BOM out), its error lines naming
+  # the file as given, and the status they imply.
+  expected_table=$work/$base.table
+  if [ "$(head -c 3 "$schedule" | od -An -tx1 | tr -d ' ')" = efbbbf ]; then
+    printf '\xef\xbb\xbf' | cat - "$fixtures/$base.expected.csv" >"$expected_table"
+  else
+    cp "$fixtures/$base.expected.csv" "$expected_table"
+  fi
+  sed "s/^$base\.csv:/$chinese:/" "$fixtures/$base.expected.err" >"$work/$base.errors"
+  if [ -s "$work/$base.errors" ]; then
+    expected_status=2
+  elif grep -q '不符合' "$expected_table"; then
+    expected_status=1
+  else
+    expected_status=0
+  fi
+
+  (cd "$work" && "$runner" "$program" "$check" "$chinese" >"$base.out" 2>"$base.err")
+  status=$?
+  [ "$status" = "$expected_status" ] || fail "$chinese: exit status $status, expected $expected_status"
+  cmp -s "$work/$base.out" "$expected_table" || fail "$chinese: the table differs"
+  cmp -s "$work/$base.err" "$work/$base.errors" || {
+    fail "$chinese: the error lines differ"
+    diff "$work/$base.errors" "$work/$base.err" | head -n 6
+  }
+
+  # -o with a Chinese name: the same table in the file, nothing on standard output.
+  (cd "$work" && "$runner" "$program" "$check" "$chinese" -o "结果-$base.csv" >"$base.out" 2>/dev/null)
+  [ ! -s "$work/$base.out" ] && cmp -s "$work/结果-$base.csv" "$expected_table" || fail "$chinese: -o 结果-$base.csv"
+done
+
+[ "$failures" -eq 0 ] && echo "zembrook-check.exe gives the Linux build's output for every fixture"
+exit "$failures"
