@@ -2,7 +2,8 @@
 # Start-up benchmark: milliseconds from launch to the first mapped window, under Xvfb, for
 # "zembrook EhrDlg" and a minimal dialog built in the same tree, interleaved. Prints both medians
 # and their ratio. With --windows: the Windows build under Wine (zembrook.exe against a minimal
-# Win32 dialog), and the stripped size of zembrook.exe.
+# Win32 dialog, zembrook.exe loading its viewer hesklor.dll as it starts), and the stripped sizes
+# of zembrook.exe and hesklor.dll.
 # Usage: bench/startup.sh [--windows] [RUNS]   (default 15 runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -70,5 +71,7 @@ if [ -n "$windows" ]; then
   stripped=$(mktemp)
   x86_64-w64-mingw32-strip -o "$stripped" build/windows/bin/zembrook.exe
   echo "zembrook.exe stripped: $(stat -c %s "$stripped") bytes (goal < 3 MB)"
+  x86_64-w64-mingw32-strip -o "$stripped" build/windows/bin/hesklor.dll
+  echo "hesklor.dll stripped:  $(stat -c %s "$stripped") bytes"
   rm -f "$stripped"
 fi

@@ -5,8 +5,6 @@
 inline constexpr char kInvalidResultMessage[] = "计算结果无效，请检查输入值";
 inline constexpr char kLimitNotChosenMessage[] = "未选取最大能效比值，请点击查询按钮，双击单元格进行选择";
 inline constexpr char kInvalidCellMessage[] = "数据无效!请双击选择查询对段框中的有效数据值";
-// Windows, until the table viewer is built there (query_link_no_viewer.cpp).
-inline constexpr char kViewerMissingMessage[] = "缺少表格查看器(hesklor.dll)，暂时无法查询。";
 // 复制计算过程 when another program keeps the clipboard.
 inline constexpr char kClipboardBusyMessage[] = "无法写入剪贴板，请稍后再试";
 inline constexpr char kStandardName[] = "公共建筑节能设计标准(GB50189-2005)";

@@ -5,7 +5,8 @@
 #include "platform/wnd.h"
 
 #ifdef _MSC_VER
-// The private string member crosses no boundary: library and program share one compiler and runtime.
+// The private string member crosses no boundary: library and program share one compiler and
+// runtime.
 #pragma warning(push)
 #pragma warning(disable : 4251)
 #endif

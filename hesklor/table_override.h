@@ -10,7 +10,7 @@ struct StandardTable;
 
 // While it lives, the viewer shows `table` under its title instead of the built-in table of that
 // title (or as an extra one).
-class HESKLOR_API CTableOverride {
+class HESKLOR_OVERRIDE_API CTableOverride {
 public:
     explicit CTableOverride(const StandardTable& table);
     ~CTableOverride();

@@ -22,6 +22,7 @@ packages=(
   libz-mingw-w64-dev dpkg-dev           # zlib for Windows; unpacking the workbook libraries' sources
   wine wine64                           # running the Windows tests (64-bit only)
   fonts-wine                            # Wine's own fonts: the caption buttons
+  nsis                                  # the Windows installer (makensis)
   libxrender1 libxrandr2 libxcursor1 libxi6  # what Wine's X11 driver loads when it draws
   locales                               # a decimal-comma locale for the number tests
 )

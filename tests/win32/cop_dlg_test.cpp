@@ -4,6 +4,7 @@
 #include "dialog_cases.h"
 #include "dialog_test.h"
 #include "res/resource.h"
+#include "viewer_inspect.h"
 
 namespace {
 
@@ -90,15 +91,24 @@ TEST(CopDialog, RefusedInputLeavesTheVerdict) {
                              "计算结果无效，请检查输入值", "计算结果无效，请检查输入值"}));
 }
 
-TEST(CopDialog, QuerySaysTheTableViewerIsMissing) {
+TEST(CopDialog, QueryShowsTheTableForReferenceOnly) {
     MessageLog log;
     CCopDlg dlg;
     RunModal(dlg, [&] {
+        std::string viewerTitle;
+        WindowHandle owner = nullptr;
+        win32_test::OnNextWindow([&](WindowHandle viewer) {
+            viewerTitle = win32_test::Text(viewer);
+            owner = win32_test::Owner(viewer);
+            win32_test::DoubleClick(win32_test::ValueCellNamed(viewer, "水冷/离心式/>1163"));
+        });
         Click(dlg, IDC_COP_QUERY);
+        EXPECT_EQ(viewerTitle, "表5.4.5 冷水(热泵)机组制冷性能系数");
+        EXPECT_EQ(owner, dlg.GetSafeHandle()) << "modal over the dialog";
         EXPECT_EQ(Text(dlg, IDC_COP_VERDICT), "性能系数限值为X，实际性能系数大于限值，符合！");
         Click(dlg, IDCANCEL);
     });
-    EXPECT_EQ(log.texts, (std::vector<std::string>{"缺少表格查看器(hesklor.dll)，暂时无法查询。"}));
+    EXPECT_TRUE(log.texts.empty());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Random use of each Win32 dialog (the session itself: tests/support/random_use_session.h).
-// Without the table viewer on Windows yet, 查询 only says so: no limit is ever picked here.
+// Limits are picked in the real table viewer (hesklor.dll), from the standard's own cells.
 #include <gtest/gtest.h>
 
 #include "checks/cop_dlg.h"
@@ -7,7 +7,9 @@
 #include "checks/pcl_dlg.h"
 #include "checks/wst_eer_dlg.h"
 #include "dialog_test.h"
+#include "hesklor/tables/standard_table.h"
 #include "random_use_session.h"
+#include "viewer_inspect.h"
 
 namespace {
 
@@ -30,12 +32,36 @@ public:
     void PickListItem(int id, int index) override {
         win32_test::PickListItem(Control(m_dlg, id), index);
     }
-    std::optional<std::string> PickFromViewer(int queryButton, const char*,
-                                              random_use::TextSource&) override {
+    std::optional<std::string> PickFromViewer(int queryButton, const char* title,
+                                              random_use::TextSource& source) override {
+        const auto cells = hesklor::ValueCells(*hesklor::FindStandardTable(title));
+        const hesklor::TableCell* cell =
+            source.Chance(10) ? nullptr
+                              : cells[static_cast<std::size_t>(source.Below(int(cells.size())))];
+        win32_test::OnNextWindow([cell](WindowHandle viewer) {
+            if (!cell) {
+                win32_test::PressKey(win32_test::Focused(), Key::Escape);
+                return;
+            }
+            // Any cell of that text gives the same text.
+            for (const win32_test::ViewerCell& shown : win32_test::ViewerCells(viewer)) {
+                if (shown.text == cell->text) {
+                    win32_test::DoubleClick(shown.window);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "the viewer shows no " << cell->text;
+            win32_test::Close(viewer);
+        });
         ::Click(m_dlg, queryButton);
-        return std::nullopt;
+        if (!cell) return std::nullopt;
+        return std::string(cell->text);
     }
-    void LeaveViewer(int queryButton) override { ::Click(m_dlg, queryButton); }
+    void LeaveViewer(int queryButton) override {
+        win32_test::OnNextWindow(
+            [](WindowHandle) { win32_test::PressKey(win32_test::Focused(), Key::Escape); });
+        ::Click(m_dlg, queryButton);
+    }
 
 private:
     CDialog& m_dlg;

@@ -21,10 +21,13 @@ build_dir_of() {
 
 dpi=${ZEMBROOK_WINE_DPI:-96}
 [[ $dpi =~ ^[0-9]+$ ]] || { echo "wine_run.sh: ZEMBROOK_WINE_DPI is a number, not $dpi" >&2; exit 125; }
-default_prefix=$(build_dir_of "$program")/wineprefix
-[ "$dpi" = 96 ] || default_prefix=$default_prefix-${dpi}dpi
 own_prefix=
-[ -n "${WINEPREFIX:-}" ] || { export WINEPREFIX=$default_prefix; own_prefix=1; }
+if [ -z "${WINEPREFIX:-}" ]; then
+  WINEPREFIX=$(build_dir_of "$program")/wineprefix
+  [ "$dpi" = 96 ] || WINEPREFIX=$WINEPREFIX-${dpi}dpi
+  export WINEPREFIX
+  own_prefix=1
+fi
 export WINEARCH=win64
 export WINEDEBUG=-all
 # No offers to install Mono or Gecko, and no menu entries written into the user's desktop.

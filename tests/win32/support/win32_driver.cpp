@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <future>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <thread>
@@ -75,7 +76,8 @@ std::string ClipboardBytes(UINT format) {
 void PressKey(WindowHandle target, Key key) {
     static const std::map<Key, UINT> kVirtualKeys = {
         {Key::Enter, VK_RETURN}, {Key::Escape, VK_ESCAPE}, {Key::Tab, VK_TAB},
-        {Key::ShiftTab, VK_TAB}, {Key::Down, VK_DOWN},     {Key::Space, VK_SPACE},
+        {Key::ShiftTab, VK_TAB}, {Key::Up, VK_UP},         {Key::Down, VK_DOWN},
+        {Key::Left, VK_LEFT},    {Key::Right, VK_RIGHT},   {Key::Space, VK_SPACE},
     };
     HWND focus = FocusOn(target);
     const auto shift = key == Key::ShiftTab ? std::make_unique<KeysHeld>(std::initializer_list<UINT>{VK_SHIFT, VK_LSHIFT}) : nullptr;
@@ -163,6 +165,29 @@ void Click(WindowHandle button) {
     NoteProgress();
     ::SendMessageW(HwndOf(button), BM_CLICK, 0, 0);
     Pump();
+}
+
+namespace {
+
+// The button's messages as the system posts them for the mouse, in the middle of the window.
+void PostMouse(HWND window, std::initializer_list<UINT> messages) {
+    NoteProgress();
+    RECT client{};
+    ::GetClientRect(window, &client);
+    const LPARAM at = MAKELPARAM(client.right / 2, client.bottom / 2);
+    for (const UINT message : messages)
+        ::PostMessageW(window, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+    Pump();
+}
+
+} // namespace
+
+void MouseClick(WindowHandle window) {
+    PostMouse(HwndOf(window), {WM_LBUTTONDOWN, WM_LBUTTONUP});
+}
+
+void DoubleClick(WindowHandle window) {
+    PostMouse(HwndOf(window), {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP});
 }
 
 void ChooseLastSystemMenuEntry(WindowHandle window) {

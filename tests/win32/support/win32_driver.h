@@ -15,7 +15,7 @@ namespace win32_test {
 
 using platform::WindowHandle;
 
-enum class Key { Enter, Escape, Tab, ShiftTab, Down, Space };
+enum class Key { Enter, Escape, Tab, ShiftTab, Up, Down, Left, Right, Space };
 
 // Focuses `target` and presses the key: down and up, through the message loop.
 void PressKey(WindowHandle target, Key key);
@@ -45,6 +45,9 @@ private:
 };
 // A click with the mouse's left button: down and up over the button.
 void Click(WindowHandle button);
+// The mouse's left button clicked, or double-clicked, in the middle of the window.
+void MouseClick(WindowHandle window);
+void DoubleClick(WindowHandle window);
 // Opens the window's system menu from the keyboard (Alt+Space) and chooses its last entry
 // (End, Enter).
 void ChooseLastSystemMenuEntry(WindowHandle window);

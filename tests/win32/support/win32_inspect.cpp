@@ -122,29 +122,47 @@ WindowHandle StaticBefore(WindowHandle control) {
 
 namespace {
 
-// What another process asks of the control's accessible object: its name.
-struct NameQuery {
+// What another process asks of the control's accessible object.
+struct AccessibleQuery {
     HWND control;
-    std::string name;
+    AccessibleFacts facts;
 };
 
-DWORD WINAPI QueryName(LPVOID data) {
-    auto* query = static_cast<NameQuery*>(data);
+std::string Answer(IAccessible* accessible,
+                   HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*),
+                   const VARIANT& self) {
+    BSTR text = nullptr;
+    if ((accessible->*get)(self, &text) != S_OK || !text) return {};
+    std::string utf8 = ToUtf8(text);
+    ::SysFreeString(text);
+    return utf8;
+}
+
+long NumberAnswer(IAccessible* accessible,
+                  HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*),
+                  const VARIANT& self) {
+    VARIANT answer{};
+    return (accessible->*get)(self, &answer) == S_OK && answer.vt == VT_I4 ? answer.lVal : 0;
+}
+
+DWORD WINAPI QueryAccessible(LPVOID data) {
+    auto* query = static_cast<AccessibleQuery*>(data);
     ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     IAccessible* accessible = nullptr;
-    query->name = "(no accessible object)";
+    query->facts.name = "(no accessible object)";
     if (SUCCEEDED(::AccessibleObjectFromWindow(query->control, static_cast<DWORD>(OBJID_CLIENT),
                                                __uuidof(IAccessible),
                                                reinterpret_cast<void**>(&accessible)))) {
         VARIANT self{};
         self.vt = VT_I4;
         self.lVal = CHILDID_SELF;
-        BSTR name = nullptr;
-        query->name = "(no name)";
-        if (accessible->get_accName(self, &name) == S_OK && name) {
-            query->name = ToUtf8(name);
-            ::SysFreeString(name);
-        }
+        AccessibleFacts& facts = query->facts;
+        facts.name = Answer(accessible, &IAccessible::get_accName, self);
+        if (facts.name.empty()) facts.name = "(no name)";
+        facts.description = Answer(accessible, &IAccessible::get_accDescription, self);
+        facts.defaultAction = Answer(accessible, &IAccessible::get_accDefaultAction, self);
+        facts.role = NumberAnswer(accessible, &IAccessible::get_accRole, self);
+        facts.state = NumberAnswer(accessible, &IAccessible::get_accState, self);
         accessible->Release();
     }
     ::CoUninitialize();
@@ -153,11 +171,11 @@ DWORD WINAPI QueryName(LPVOID data) {
 
 } // namespace
 
-std::string AccessibleName(WindowHandle control) {
+AccessibleFacts AccessibleOf(WindowHandle control) {
     // Asked from a thread of its own, as a screen reader asks from its process: the question
     // crosses to the dialog's thread, which answers it from its message loop.
-    NameQuery query{HwndOf(control), {}};
-    HANDLE thread = ::CreateThread(nullptr, 0, QueryName, &query, 0, nullptr);
+    AccessibleQuery query{HwndOf(control), {}};
+    HANDLE thread = ::CreateThread(nullptr, 0, QueryAccessible, &query, 0, nullptr);
     while (::MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
         MSG message;
         while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -166,7 +184,11 @@ std::string AccessibleName(WindowHandle control) {
         }
     }
     ::CloseHandle(thread);
-    return query.name;
+    return query.facts;
+}
+
+std::string AccessibleName(WindowHandle control) {
+    return AccessibleOf(control).name;
 }
 
 std::vector<std::string> SystemMenuEntries(WindowHandle window) {

@@ -42,6 +42,13 @@ int ControlId(WindowHandle control);
 WindowHandle StaticBefore(WindowHandle control);
 // What a screen reader announces as the control's name.
 std::string AccessibleName(WindowHandle control);
+// What a screen reader learns of a window from its accessible object (MSAA): role and state are
+// the ROLE_SYSTEM_* and STATE_SYSTEM_* numbers.
+struct AccessibleFacts {
+    std::string name, description, defaultAction;
+    long role = 0, state = 0;
+};
+AccessibleFacts AccessibleOf(WindowHandle control);
 
 // The entries of the window's system menu, a separator as "-".
 std::vector<std::string> SystemMenuEntries(WindowHandle window);

@@ -1,7 +1,8 @@
 // Renders every dialog as Windows draws it, filled in with an example and checked, beside the
-// Linux pictures: res/dialogs/windows/<name>_<id>.png. Run under Wine by
-// scripts/screenshots-windows.sh.
+// Linux pictures: res/dialogs/windows/<name>_<id>.png; and the table viewer showing Table 5.3.26
+// with a value selected. Run under Wine by scripts/screenshots-windows.sh.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "checks/ehr_dlg.h"
 #include "checks/pcl_dlg.h"
 #include "checks/wst_eer_dlg.h"
+#include "hesklor/QueryDlgControlor.h"
 #include "platform/app.h"
 #include "platform/message_box.h"
 #include "res/resource.h"
@@ -22,11 +24,31 @@ struct Input {
     const char* text;
 };
 
-// Opens the dialog, types the inputs, presses 计算 if asked, saves the picture.
-bool Render(CDialog& dlg, const std::vector<Input>& inputs, bool compute, const std::string& path) {
+struct Pick {
+    int queryButton;
+    const char* cellText;
+};
+
+// Takes a value from the table viewer as a user does: 查询, then a double-click on the cell.
+void PickLimit(CDialog& dlg, const Pick& pick) {
+    const platform::WindowHandle dialog = dlg.GetSafeHandle();
+    capture::WhenShown(
+        [dialog] {
+            const platform::WindowHandle active = capture::ActiveWindow();
+            return active != dialog ? active : nullptr;
+        },
+        [pick] { capture::DoubleClickCell(capture::ActiveWindow(), pick.cellText); });
+    capture::Click(dlg.GetDlgItem(pick.queryButton)->GetSafeHandle());
+}
+
+// Opens the dialog, picks the limit if any, types the inputs, presses 计算 if asked, saves the
+// picture.
+bool Render(CDialog& dlg, const std::vector<Input>& inputs, bool compute, const std::string& path,
+            std::optional<Pick> pick = std::nullopt) {
     bool saved = false;
     capture::WhenShown([&dlg] { return dlg.GetSafeHandle(); },
                        [&] {
+                           if (pick) PickLimit(dlg, *pick);
                            for (const Input& input : inputs)
                                dlg.GetDlgItem(input.id)->SetWindowText(input.text);
                            if (compute) capture::Click(dlg.GetDlgItem(IDOK)->GetSafeHandle());
@@ -38,24 +60,38 @@ bool Render(CDialog& dlg, const std::vector<Input>& inputs, bool compute, const 
     return saved;
 }
 
+// The viewer on a table, a value selected with the keys (so the focus shows too).
+bool RenderViewer(const char* tableTitle, int down, int right, const std::string& path) {
+    bool saved = false;
+    capture::WhenShown(capture::ActiveWindow, [&] {
+        capture::ArrowKeys(down, right);
+        saved = capture::SavePng(capture::ActiveWindow(), path);
+        std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.c_str());
+        capture::Close(capture::ActiveWindow());
+    });
+    CQueryDlgControlor query;
+    query.CreateAndShowDlg(nullptr, "公共建筑节能设计标准(GB50189-2005)", tableTitle);
+    return saved;
+}
+
 class CScreenshotApp : public CWinApp {
 public:
     bool InitInstance() override {
-        if (GetArguments().size() != 2) {
-            std::fprintf(stderr, "usage: zembrook-screenshots OUTPUT_DIR\n");
+        if (GetArguments().size() != 3) {
+            std::fprintf(stderr, "usage: zembrook-screenshots OUTPUT_DIR VIEWER_PNG\n");
             return false;
         }
-        // Without the table viewer no limit can be picked here: 计算 would only say so.
+        // A message box would wait for a user: none is expected, any is answered.
         SetMessageBoxHandler([](const CString&, const CString&) { return IDOK; });
         const std::string folder = GetArguments()[1] + "/";
         int failures = 0;
         CWstEERDlg water;
         failures += !Render(
-            water, {{IDC_WST_HEAD, "30"}, {IDC_WST_DELTA_T, "5"}, {IDC_WST_EFFICIENCY, "75"}},
-            false, folder + "wst_eer_102.png");
+            water, {{IDC_WST_HEAD, "30"}, {IDC_WST_DELTA_T, "5"}, {IDC_WST_EFFICIENCY, "75"}}, true,
+            folder + "wst_eer_102.png", Pick{IDC_WST_QUERY, "0.0241"});
         CPclDlg fan;
-        failures += !Render(fan, {{IDC_PCL_PRESSURE, "1440"}, {IDC_PCL_EFFICIENCY, "80"}}, false,
-                            folder + "pcl_130.png");
+        failures += !Render(fan, {{IDC_PCL_PRESSURE, "1440"}, {IDC_PCL_EFFICIENCY, "80"}}, true,
+                            folder + "pcl_130.png", Pick{IDC_PCL_QUERY, "0.42"});
         CCopDlg cop;
         failures += !Render(cop, {{IDC_COP_CAPACITY, "1000"}, {IDC_COP_VALUE, "4.5"}}, true,
                             folder + "cop_129.png");
@@ -69,6 +105,9 @@ public:
                             true, folder + "ehr_131.png");
         CAboutDlg about;
         failures += !Render(about, {}, false, folder + "about_100.png");
+        // 四管制定风量系统 / 办公建筑 / 粗、中效过滤: down one row, right one column from 0.42.
+        failures +=
+            !RenderViewer("表5.3.26 风机的单位风量耗功率限值 [W/(m^3/h)]", 1, 1, GetArguments()[2]);
         return failures == 0;
     }
 };

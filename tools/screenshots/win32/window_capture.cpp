@@ -107,6 +107,42 @@ void Click(platform::WindowHandle button) {
     ::SendMessageW(HwndOf(button), BM_CLICK, 0, 0);
 }
 
+platform::WindowHandle ActiveWindow() {
+    return platform::win32::HandleOf(::GetActiveWindow());
+}
+
+void DoubleClickCell(platform::WindowHandle viewer, const std::string& utf8Text) {
+    const std::wstring text = platform::win32::ToUtf16(utf8Text);
+    struct Search {
+        const std::wstring& text;
+        HWND found = nullptr;
+    } search{text};
+    ::EnumChildWindows(
+        HwndOf(viewer),
+        [](HWND window, LPARAM data) {
+            auto* search = reinterpret_cast<Search*>(data);
+            wchar_t name[32] = {}, shown[64] = {};
+            ::GetClassNameW(window, name, 32);
+            ::GetWindowTextW(window, shown, 64);
+            if (std::wstring(name) != L"HesklorTableCell" || search->text != shown) return TRUE;
+            search->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    ::SendMessageW(search.found, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    ::SendMessageW(search.found, WM_LBUTTONUP, 0, 0);
+    ::SendMessageW(search.found, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+}
+
+void ArrowKeys(int down, int right) {
+    for (int i = 0; i < down + right; ++i)
+        ::SendMessageW(::GetFocus(), WM_KEYDOWN, i < down ? VK_DOWN : VK_RIGHT, 1);
+}
+
+void Close(platform::WindowHandle window) {
+    ::SendMessageW(HwndOf(window), WM_CLOSE, 0, 0);
+}
+
 bool SavePng(platform::WindowHandle window, const std::string& utf8Path) {
     HWND hwnd = HwndOf(window);
     ::RedrawWindow(hwnd, nullptr, nullptr,

@@ -14,6 +14,14 @@ namespace capture {
 void WhenShown(std::function<platform::WindowHandle()> window, std::function<void()> script);
 // A click on the button.
 void Click(platform::WindowHandle button);
+// The window of this thread the user works in: the one most recently opened.
+platform::WindowHandle ActiveWindow();
+// A double-click on the first cell of the table viewer that shows this text.
+void DoubleClickCell(platform::WindowHandle viewer, const std::string& utf8Text);
+// The arrow keys, pressed in the window with the focus: down, then right, so many times each.
+void ArrowKeys(int down, int right);
+// Closes the window as its close box does.
+void Close(platform::WindowHandle window);
 // Writes the whole window as the system draws it into a PNG file; false when that fails.
 bool SavePng(platform::WindowHandle window, const std::string& utf8Path);
 

@@ -1,15 +1,18 @@
-#include "hesklor/table_viewer.h"
+#include "hesklor/qt/table_viewer.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <vector>
 
 #include "hesklor/tables/standard_table.h"
+#include "hesklor/view/grid_layout.h"
+#include "hesklor/view/view_texts.h"
 
 namespace hesklor {
 
@@ -19,7 +22,8 @@ constexpr int kRoleData = Qt::UserRole;
 
 QFont SongFont(int pointSize) {
     QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN")});
+    font.setFamilies(
+        {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN")});
     font.setPointSize(pointSize);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
@@ -39,15 +43,10 @@ QLabel* CentredLabel(const QString& text, bool bold, QWidget* parent) {
 }
 
 QString NotesText(const StandardTable& table) {
-    if (table.notes.size() == 1)
-        return QStringLiteral("注：") + QString::fromUtf8(table.notes[0]);
-    QString text;
-    int number = 1;
-    for (const char* note : table.notes) {
-        text += (number == 1 ? QStringLiteral("注：") : QStringLiteral("　　"));
-        text += QString::number(number++) + QStringLiteral("  ") + QString::fromUtf8(note) + u'\n';
-    }
-    return text.trimmed();
+    QStringList lines;
+    for (const std::string& line : NoteLines(table))
+        lines << QString::fromStdString(line);
+    return lines.join(u'\n');
 }
 
 } // namespace
@@ -71,17 +70,19 @@ TableViewer::TableViewer(QWidget* parent, const QString& standardName, const QSt
             notes->setTextFormat(Qt::PlainText); // one line per note, as printed
             layout->addWidget(notes);
         }
-        auto* hint = new QLabel(QStringLiteral("双击表中的数值即可选取（或选中后按 Enter 键）。"), this);
+        auto* hint = new QLabel(QString::fromUtf8(kChooseHint), this);
         hint->setObjectName(QStringLiteral("hint"));
         layout->addWidget(hint);
     } else {
-        auto* missing = CentredLabel(QStringLiteral("本表格查询工具中没有“%1”，无法选取数据。").arg(title), false, this);
+        auto* missing = CentredLabel(
+            QString::fromStdString(MissingTableMessage(title.toStdString())), false, this);
         missing->setObjectName(QStringLiteral("missing"));
         layout->addWidget(missing);
     }
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
+    QPushButton* close =
+        buttons->addButton(QString::fromUtf8(kCloseText), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAutoDefault(false); // Enter belongs to the grid
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -118,20 +119,10 @@ QTableWidget* TableViewer::BuildGrid(const StandardTable& table) {
     // Room for each text, spanned cells included (the view's own sizing ignores spans), and the
     // grid exactly as large as the table.
     const QFontMetrics metrics(grid->font());
-    std::vector<int> widths(static_cast<std::size_t>(table.columns), 0);
-    for (const bool spanned : {false, true}) {
-        for (const TableCell& cell : table.cells) {
-            if ((cell.columnSpan > 1) != spanned)
-                continue;
-            const int needed = metrics.horizontalAdvance(QString::fromUtf8(cell.text)) + 20;
-            int available = 0;
-            for (int c = cell.column; c < cell.column + cell.columnSpan; ++c)
-                available += widths[static_cast<std::size_t>(c)];
-            const int deficit = needed - available;
-            for (int c = cell.column; deficit > 0 && c < cell.column + cell.columnSpan; ++c)
-                widths[static_cast<std::size_t>(c)] += (deficit + cell.columnSpan - 1) / cell.columnSpan;
-        }
-    }
+    const std::vector<int> widths = ColumnWidths(
+        table,
+        [&metrics](const char* text) { return metrics.horizontalAdvance(QString::fromUtf8(text)); },
+        20);
     int width = 2 * grid->frameWidth();
     for (int column = 0; column < table.columns; ++column) {
         grid->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
@@ -154,8 +145,7 @@ QTableWidget* TableViewer::BuildGrid(const StandardTable& table) {
 
 void TableViewer::ChooseCell(int row, int column) {
     const QTableWidgetItem* item = m_grid->item(row, column);
-    if (!item || item->data(kRoleData).toInt() != static_cast<int>(CellRole::Value))
-        return;
+    if (!item || item->data(kRoleData).toInt() != static_cast<int>(CellRole::Value)) return;
     m_chosen = item->text();
     accept();
 }
@@ -165,8 +155,7 @@ bool TableViewer::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             const QTableWidgetItem* current = m_grid->currentItem();
-            if (current && current->isSelected())
-                ChooseCell(current->row(), current->column());
+            if (current && current->isSelected()) ChooseCell(current->row(), current->column());
             return true;
         }
     }
