@@ -13,6 +13,7 @@
 #include "dialog_cases.h"
 #include "dialog_test.h"
 #include "res/resource.h"
+#include "viewer_inspect.h"
 #include "win32_inspect.h"
 
 namespace {
@@ -103,6 +104,38 @@ TEST(CopyCalculation, TheSystemMenuEntryCopiesTheBlockAsTextAndHtml) {
         EXPECT_NE(html.fragment.find("EHR1 = N / (Q·η) = 5 / (1000 × 0.80) = 0.006250"),
                   std::string::npos);
         EXPECT_NE(html.fragment.find("color:#004200"), std::string::npos) << "the verdict's colour";
+        Click(dlg, IDCANCEL);
+    });
+}
+
+// Picks the value cell with these headers in the table viewer that `queryId` opens.
+void Pick(CDialog& dlg, int queryId, const std::string& cell) {
+    OnNextWindow([cell](WindowHandle viewer) { DoubleClick(ValueCellNamed(viewer, cell)); });
+    Click(dlg, queryId);
+}
+
+TEST(CopyCalculation, FanBlockNamesThePickAndBothAllowances) {
+    CPclDlg dlg;
+    RunModal(dlg, [&] {
+        Pick(dlg, IDC_PCL_QUERY, "两管制定风量系统/办公建筑/粗效过滤");
+        Click(dlg, IDC_PCL_PREHEAT_COIL);
+        Click(dlg, IDC_PCL_WET_FILM);
+        Fill(dlg, {{IDC_PCL_PRESSURE, "300"}, {IDC_PCL_EFFICIENCY, "65"}});
+        PressKey(dlg, IDC_PCL_EFFICIENCY, Key::Enter);
+        ChooseLastSystemMenuEntry(dlg.GetSafeHandle());
+        EXPECT_EQ(ClipboardText(), WithCrLf(dialog_cases::kFanBlock));
+        Click(dlg, IDCANCEL);
+    });
+}
+
+TEST(CopyCalculation, WaterBlockByTheShortcutOnceTheViewerHasClosed) {
+    CWstEERDlg dlg;
+    RunModal(dlg, [&] {
+        Fill(dlg, {{IDC_WST_HEAD, "30"}, {IDC_WST_DELTA_T, "5"}, {IDC_WST_EFFICIENCY, "70"}});
+        Pick(dlg, IDC_WST_QUERY, "空调冷水管道");
+        PressKey(dlg, IDC_WST_EFFICIENCY, Key::Enter);
+        PressCtrlShift(Focused(), 'C');
+        EXPECT_EQ(ClipboardText(), WithCrLf(dialog_cases::kWaterBlock));
         Click(dlg, IDCANCEL);
     });
 }
