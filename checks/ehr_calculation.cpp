@@ -29,13 +29,19 @@ const char* AlphaHintText(double length) {
 
 } // namespace
 
-Calculation Calculate(const Inputs& in) {
+Calculation Calculate(const Inputs& in, Detail detail) {
     const double actual = ActualRatio(in.shaftPower, in.heatLoad, in.efficiency);
     const double allowed = AllowedRatio(in.deltaT, in.length);
     const bool complies = Complies(actual, allowed);
 
     Calculation calculation;
     calculation.title = kEhrDialog.title;
+    SetOutcome(calculation, actual, allowed, allowed - actual, complies,
+               complies ? kCompliantText : kNonCompliantText);
+    calculation.source =
+        std::string("GB 50189-2005 第5.2.8条 EHR2 公式，") + AlphaHintText(in.length);
+    if (detail == Detail::Outcome) return calculation;
+
     // The captions name the symbols of the formulas themselves.
     for (const auto& [id, value] : {std::pair{IDC_EHR_SHAFT_POWER, in.shaftPower},
                                     {IDC_EHR_HEAT_LOAD, in.heatLoad},
@@ -49,11 +55,7 @@ Calculation Calculate(const Inputs& in) {
         "EHR2 = 0.0056 × (14 + α·∑L) / △t = 0.0056 × (14 + " + InputText(Alpha(in.length)) + " × " +
             InputText(in.length) + ") / " + InputText(in.deltaT) + " = " + FormatFixed6(allowed),
     };
-    SetOutcome(calculation, actual, allowed, allowed - actual, complies,
-               complies ? kCompliantText : kNonCompliantText);
     calculation.limitWorking = "EHR2 = " + calculation.limit;
-    calculation.source =
-        std::string("GB 50189-2005 第5.2.8条 EHR2 公式，") + AlphaHintText(in.length);
     calculation.marginWorking = "EHR2 - EHR1";
     return calculation;
 }

@@ -8,7 +8,7 @@ namespace batch {
 
 namespace {
 
-class CsvWriter : public table::Sink {
+class CsvWriter : public Sink {
 public:
     CsvWriter(table::ByteSink& out, encoding::Encoding encoding, bool byteOrderMark)
         : m_out(out), m_encoding(encoding), m_encoder(encoding), m_byteOrderMark(byteOrderMark) {}
@@ -17,7 +17,7 @@ public:
     bool Header(const std::vector<std::string>& names, std::size_t) override {
         return Write(names);
     }
-    bool Add(const table::Record& row, table::Verdict) override { return Write(row.fields); }
+    bool Add(const Unit& unit) override { return Write(unit.row.fields); }
     std::string Failure() const override { return m_failure; }
 
 private:
@@ -79,7 +79,7 @@ void AppendJsonString(const std::string& text, std::string& out) {
 }
 
 // One JSON object a line, keyed by the header's names. Titles have no place in it.
-class JsonLinesWriter : public table::Sink {
+class JsonLinesWriter : public Sink {
 public:
     explicit JsonLinesWriter(table::ByteSink& out) : m_out(out) {}
 
@@ -88,7 +88,8 @@ public:
         m_keys = names;
         return true;
     }
-    bool Add(const table::Record& row, table::Verdict) override {
+    bool Add(const Unit& unit) override {
+        const table::Record& row = unit.row;
         m_line.assign(1, '{');
         for (std::size_t i = 0; i < m_keys.size(); ++i) {
             if (i > 0) m_line += ",";
@@ -108,7 +109,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<table::Sink> MakeWriter(const WriterOptions& options, table::ByteSink& out) {
+std::unique_ptr<Sink> MakeWriter(const WriterOptions& options, table::ByteSink& out) {
     switch (options.format) {
     case Format::JsonLines:
         return std::make_unique<JsonLinesWriter>(out);

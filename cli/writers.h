@@ -6,6 +6,7 @@
 
 #include "cli/checks.h"
 #include "cli/encoding.h"
+#include "cli/sink.h"
 #include "cli/table.h"
 
 namespace batch {
@@ -21,7 +22,7 @@ struct WriterOptions {
 };
 
 // A writer of `options.format` into `out`.
-std::unique_ptr<table::Sink> MakeWriter(const WriterOptions& options, table::ByteSink& out);
+std::unique_ptr<Sink> MakeWriter(const WriterOptions& options, table::ByteSink& out);
 
 // The fields of a title row as written: a merged range's repeated values left out.
 std::vector<std::string> TitleFields(const table::Record& row);

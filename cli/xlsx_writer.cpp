@@ -65,7 +65,7 @@ std::string LibraryReason(lxw_error error) {
     }
 }
 
-class XlsxWriter : public table::Sink {
+class XlsxWriter : public Sink {
 public:
     XlsxWriter(const Check& check, const std::string& inputName, table::ByteSink& out)
         : m_check(check), m_inputName(inputName), m_out(out) {
@@ -94,9 +94,9 @@ public:
         m_dateTime = workbook_add_format(m_book);
         format_set_num_format(m_dateTime, "yyyy-mm-dd hh:mm:ss");
         for (const auto& [verdict, colours] :
-             {std::pair{table::Verdict::Complies, kComplies},
-              std::pair{table::Verdict::NonCompliant, kNonCompliant},
-              std::pair{table::Verdict::Invalid, kInvalid}}) {
+             {std::pair{Outcome::Status::Complies, kComplies},
+              std::pair{Outcome::Status::NonCompliant, kNonCompliant},
+              std::pair{Outcome::Status::Invalid, kInvalid}}) {
             lxw_format* format = workbook_add_format(m_book);
             format_set_bg_color(format, colours.fill);
             format_set_font_color(format, colours.font);
@@ -125,10 +125,11 @@ public:
         return true;
     }
 
-    bool Add(const table::Record& row, table::Verdict verdict) override {
-        ++m_counts[static_cast<int>(verdict)];
-        m_verdict = m_verdicts[static_cast<int>(verdict)];
-        return Row(row, nullptr);
+    bool Add(const Unit& unit) override {
+        const auto status = static_cast<int>(unit.outcome.status);
+        ++m_counts[status];
+        m_verdict = m_verdicts[status];
+        return Row(unit.row, nullptr);
     }
 
     bool Finish() override {
@@ -222,9 +223,9 @@ private:
         }
         const std::pair<const char*, int> counts[] = {
             {"设备数", total},
-            {"符合", m_counts[static_cast<int>(table::Verdict::Complies)]},
-            {"不符合", m_counts[static_cast<int>(table::Verdict::NonCompliant)]},
-            {kInvalidVerdict, m_counts[static_cast<int>(table::Verdict::Invalid)]},
+            {"符合", m_counts[static_cast<int>(Outcome::Status::Complies)]},
+            {"不符合", m_counts[static_cast<int>(Outcome::Status::NonCompliant)]},
+            {kInvalidVerdict, m_counts[static_cast<int>(Outcome::Status::Invalid)]},
         };
         for (const auto& [label, count] : counts) {
             worksheet_write_string(sheet, row, 0, label, m_bold);
@@ -280,8 +281,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<table::Sink> MakeXlsxWriter(const Check& check, const std::string& inputName,
-                                            table::ByteSink& out) {
+std::unique_ptr<Sink> MakeXlsxWriter(const Check& check, const std::string& inputName,
+                                     table::ByteSink& out) {
     return std::make_unique<XlsxWriter>(check, inputName, out);
 }
 

@@ -22,6 +22,10 @@ struct Calculation {
     std::string verdict; // the dialog's verdict sentence, 符合 or 不符合 in its words
 };
 
+// How much of a calculation is written out. A table of many units states only its outcome (the
+// value, the limit, the margin, the source and the verdict), and is spared the rest.
+enum class Detail { Outcome, Full };
+
 // Sets the checked value and its limit, both in "%f", the margin (`marginWorking` says which
 // way it is taken) and the verdict.
 void SetOutcome(Calculation& calculation, double value, double limit, double margin, bool complies,
