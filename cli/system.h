@@ -18,6 +18,11 @@ inline constexpr char kIsFolder[] = "这是文件夹，不是文件";
 // returns the arguments in UTF-8, the program's own path first.
 std::vector<std::string> Start(int argc, char** argv);
 
+// A path's last part: the file's own name, without its folder.
+std::string FileName(std::string_view path);
+// Today's date where the user is, "2026-12-15".
+std::string Today();
+
 // The program's name as it was started, without its folder (on Windows also without ".exe").
 std::string ProgramName(std::string_view path);
 

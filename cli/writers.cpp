@@ -2,6 +2,8 @@
 
 #include "cli/csv.h"
 #include "cli/escape.h"
+#include "cli/html_report.h"
+#include "cli/system.h"
 #include "cli/xlsx_writer.h"
 
 namespace batch {
@@ -115,6 +117,9 @@ std::unique_ptr<Sink> MakeWriter(const WriterOptions& options, table::ByteSink& 
         return std::make_unique<JsonLinesWriter>(out);
     case Format::Xlsx:
         return MakeXlsxWriter(*options.check, options.inputName, out);
+    case Format::Html:
+        return MakeHtmlReport(*options.check,
+                              {options.title, sys::FileName(options.inputName), options.date}, out);
     case Format::Csv:
         break;
     }

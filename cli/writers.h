@@ -11,14 +11,16 @@
 
 namespace batch {
 
-enum class Format { Csv, JsonLines, Xlsx };
+enum class Format { Csv, JsonLines, Xlsx, Html };
 
 struct WriterOptions {
     Format format = Format::Csv;
     encoding::Encoding encoding = encoding::Encoding::Utf8; // of a CSV table
     bool byteOrderMark = false;                             // before a UTF-8 CSV table
     const Check* check = nullptr;                           // for a workbook's summary
-    std::string inputName;                                  // likewise
+    std::string inputName;                                  // likewise, and a report's
+    std::string title;                                      // a report's project name
+    std::string date;                                       // a report's date
 };
 
 // A writer of `options.format` into `out`.

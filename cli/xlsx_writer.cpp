@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "cli/escape.h"
+#include "cli/spool.h"
 #include "cli/system.h"
 #include "cli/writers.h"
 #include "frame/number.h"
@@ -237,23 +238,10 @@ private:
 
     // The finished workbook, into the output.
     bool CopyOut() {
-        sys::InputFile file;
         std::string reason;
-        if (!file.Open(m_file.Path(), reason)) {
-            m_failure = "无法读取生成的 .xlsx：" + reason;
-            return false;
-        }
-        std::string buffer(64 * 1024, '\0');
-        for (;;) {
-            const std::ptrdiff_t read = file.Read(buffer.data(), buffer.size(), reason);
-            if (read < 0) {
-                m_failure = "无法读取生成的 .xlsx：" + reason;
-                return false;
-            }
-            if (read == 0) return true;
-            if (!m_out.Write(std::string_view(buffer.data(), static_cast<std::size_t>(read))))
-                return false;
-        }
+        if (CopyFileTo(m_file.Path(), m_out, reason)) return true;
+        if (!reason.empty()) m_failure = "无法读取生成的 .xlsx：" + reason;
+        return false;
     }
 
     const Check& m_check;

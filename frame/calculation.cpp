@@ -14,30 +14,6 @@ constexpr std::string_view kFullWidthColon = "：";
 constexpr char kCompliantColour[] = "#004200";
 constexpr char kNonCompliantColour[] = "#FF0000";
 
-void AppendEscaped(std::string& html, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        case '"':
-            html += "&quot;";
-            break;
-        case '\'':
-            html += "&#39;";
-            break;
-        default:
-            html += c;
-        }
-    }
-}
-
 std::string LimitLine(const Calculation& calculation) {
     return "限值：" + calculation.limitWorking + "（" + calculation.source + "）";
 }
@@ -83,12 +59,12 @@ std::string CalculationHtml(const Calculation& calculation, std::string_view nam
     const std::vector<std::string> lines = CalculationLines(calculation, name);
     std::string html = "<div class=\"calculation\">\n";
     html += "<p style=\"margin:0;font-weight:bold\">";
-    AppendEscaped(html, lines.front());
+    html += HtmlEscaped(lines.front());
     html += "</p>\n";
     // Every line but the heading and the verdict, as they are.
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
         html += "<p style=\"margin:0\">";
-        AppendEscaped(html, lines[i]);
+        html += HtmlEscaped(lines[i]);
         html += "</p>\n";
     }
     html += "<p style=\"margin:0\">";
@@ -97,8 +73,35 @@ std::string CalculationHtml(const Calculation& calculation, std::string_view nam
                                  : "<span class=\"verdict non-compliant\" style=\"color:";
     html += calculation.complies ? kCompliantColour : kNonCompliantColour;
     html += ";font-weight:bold\">";
-    AppendEscaped(html, calculation.verdict);
+    html += HtmlEscaped(calculation.verdict);
     html += "</span></p>\n</div>\n";
+    return html;
+}
+
+std::string HtmlEscaped(std::string_view text) {
+    std::string html;
+    html.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '"':
+            html += "&quot;";
+            break;
+        case '\'':
+            html += "&#39;";
+            break;
+        default:
+            html += c;
+        }
+    }
     return html;
 }
 

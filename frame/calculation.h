@@ -41,6 +41,9 @@ std::string CalculationText(const Calculation& calculation, std::string_view nam
 // paragraph a line, every text escaped, the verdict in its colour; no script, no link.
 std::string CalculationHtml(const Calculation& calculation, std::string_view name = {});
 
+// `text` with the characters HTML gives a meaning to (& < > " ') written as references.
+std::string HtmlEscaped(std::string_view text);
+
 // How values enter the written-out formulas, so that each can be checked by hand:
 // - an input is the shortest decimal that reads back to the same double, never with an
 //   exponent ("5", "0.0092", "1163.0001");
