@@ -70,7 +70,8 @@ std::optional<PickedLimit> ReadLimit(Row& row, const char* tableTitle) {
             row.Reject(kUnknownCell, "cell");
             return std::nullopt;
         }
-        return PickedLimit{*value, TableNumber(tableTitle) + " " + cellName, "cell"};
+        return PickedLimit{*value, TableSource(tableTitle, {hesklor::CellName(*table, *cell)}),
+                           "cell"};
     }
     if (limitText.empty()) {
         row.Reject(kNoLimit, row.Has("limit") ? "limit" : "cell");

@@ -152,3 +152,11 @@ std::string InputLine(std::string_view caption, std::string_view symbol, std::st
 std::string TableNumber(std::string_view tableTitle) {
     return std::string(tableTitle.substr(0, tableTitle.find(' ')));
 }
+
+std::string TableSource(std::string_view tableTitle, const std::vector<std::string>& cellNames) {
+    if (cellNames.empty()) return std::string(tableTitle);
+    std::string source = TableNumber(tableTitle);
+    for (std::size_t i = 0; i < cellNames.size(); ++i)
+        source.append(i == 0 ? " " : " 或 ").append(cellNames[i]);
+    return source;
+}

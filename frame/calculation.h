@@ -62,3 +62,8 @@ std::string InputLine(std::string_view caption, std::string_view symbol, std::st
 
 // "表5.4.5" of the table title "表5.4.5 冷水(热泵)机组制冷性能系数".
 std::string TableNumber(std::string_view tableTitle);
+
+// Where a limit picked from a table comes from: its number and the cell's name
+// ("表5.3.26 两管制定风量系统/办公建筑/粗效过滤"); every cell that holds the value picked, joined
+// with " 或 ", where several do; the table's whole title where none is known.
+std::string TableSource(std::string_view tableTitle, const std::vector<std::string>& cellNames);

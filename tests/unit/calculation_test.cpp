@@ -6,7 +6,9 @@
 #include "checks/cop_calculation.h"
 #include "checks/ehr_calculation.h"
 #include "checks/fan_calculation.h"
+#include "checks/fan_rule.h"
 #include "checks/water_calculation.h"
+#include "hesklor/tables/standard_table.h"
 
 namespace {
 
@@ -220,3 +222,14 @@ TEST(CalculationBlock, ANameHeadsItElseTheTitleAndTheHtmlSaysTheSameLines) {
 }
 
 } // namespace
+
+// The viewer hands back only a cell's text: the source names every cell that reads it.
+TEST(CalculationSource, APickedValueNamesTheCellsThatHoldIt) {
+    const hesklor::StandardTable& fanTable = *hesklor::FindStandardTable(fan::kTableTitle);
+    EXPECT_EQ(TableSource(fan::kTableTitle, hesklor::CellNamesHolding(fanTable, "0.42")),
+              "表5.3.26 两管制定风量系统/办公建筑/粗效过滤");
+    EXPECT_EQ(TableSource(fan::kTableTitle, hesklor::CellNamesHolding(fanTable, "0.58")),
+              "表5.3.26 四管制定风量系统/商业、旅馆建筑/粗、中效过滤 或 两管制变风量系统/办公建筑/粗效过滤");
+    EXPECT_EQ(TableSource(fan::kTableTitle, hesklor::CellNamesHolding(fanTable, "0.99")),
+              fan::kTableTitle);
+}
