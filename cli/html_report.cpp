@@ -45,12 +45,13 @@ std::string PercentText(int perMille) {
 }
 
 // A4 portrait; a unit's block and a row of the closing table never split across pages; the
-// closing table's header on every page. Local fonts only: the file must stand alone.
+// closing table's header on every page. Local fonts only, the file must stand alone: Song for
+// the Chinese and Times for the figures, as printed Chinese engineering documents have them.
 constexpr char kStyle[] = R"(<style>
 @page { size: A4 portrait; margin: 18mm 16mm 18mm 16mm;
         @bottom-center { content: "第 " counter(page) " 页，共 " counter(pages) " 页"; font-size: 9pt; } }
 html { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
-body { font-family: "SimSun", "宋体", "NSimSun", "Songti SC", "AR PL UMing CN", "Noto Serif CJK SC", serif;
+body { font-family: "Times New Roman", "SimSun", "宋体", "Songti SC", "AR PL UMing CN", "Noto Serif CJK SC", serif;
        font-size: 10.5pt; line-height: 1.5; color: #000; margin: 0 auto; max-width: 178mm; }
 h1 { font-size: 20pt; text-align: center; letter-spacing: 0.5em; margin: 0 0 2pt; }
 p.subtitle { text-align: center; font-size: 12pt; margin: 0 0 12pt; }
@@ -68,6 +69,7 @@ td.non-compliant { background: #FFC7CE; }
 td.invalid { background: #FFEB9C; }
 div.calculation { break-inside: avoid; page-break-inside: avoid; margin: 0 0 8pt;
                   padding: 4pt 0 0; border-top: 0.5pt solid #888; }
+h2 + div.calculation { border-top: none; padding-top: 0; }
 table.units { width: 100%; }
 table.units thead { display: table-header-group; }
 table.units tr { break-inside: avoid; page-break-inside: avoid; }
