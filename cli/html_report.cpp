@@ -1,6 +1,6 @@
 #include "cli/html_report.h"
 
-#include <array>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -36,20 +36,26 @@ std::string Shown(std::string_view text) {
 
 // A count's share of the total in per mille, rounded: integers only, so that both builds print
 // the same figure.
-int PerMille(int count, int total) {
-    return total == 0 ? 0 : (count * 1000 + total / 2) / total;
+int PerMille(std::int64_t count, std::int64_t total) {
+    return total == 0 ? 0 : static_cast<int>((count * 1000 + total / 2) / total);
 }
 
-std::string PercentText(int perMille) {
+// "12.5%"; a share too small to show as a tenth of a per cent, but not none, "<0.1%".
+std::string PercentText(std::int64_t count, std::int64_t total) {
+    const int perMille = PerMille(count, total);
+    if (perMille == 0 && count > 0) return "<0.1%";
     return std::to_string(perMille / 10) + "." + std::to_string(perMille % 10) + "%";
 }
 
 // A4 portrait; a unit's block and a row of the closing table never split across pages; the
 // closing table's header on every page. Local fonts only, the file must stand alone: Song for
 // the Chinese and Times for the figures, as printed Chinese engineering documents have them.
+// Word takes the paper and margins from a named page (Section1), browsers from either.
 constexpr char kStyle[] = R"(<style>
 @page { size: A4 portrait; margin: 18mm 16mm 18mm 16mm;
         @bottom-center { content: "第 " counter(page) " 页，共 " counter(pages) " 页"; font-size: 9pt; } }
+@page Section1 { size: 595.3pt 841.9pt; margin: 18mm 16mm 18mm 16mm; }
+div.Section1 { page: Section1; }
 html { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 body { font-family: "Times New Roman", "SimSun", "宋体", "Songti SC", "AR PL UMing CN", "Noto Serif CJK SC", serif;
        font-size: 10.5pt; line-height: 1.5; color: #000; margin: 0 auto; max-width: 178mm; }
@@ -106,13 +112,15 @@ public:
 
     bool Finish() override {
         if (!m_ready) return false;
-        const int total = m_counts[0] + m_counts[1] + m_counts[2];
-        std::string head = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
+        const std::int64_t total = m_counts[0] + m_counts[1] + m_counts[2];
+        // The charset as word processors look for it, too.
+        std::string head = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta "
+                           "http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n";
         head += "<title>计算书 - " + HtmlEscaped(m_check.title);
         if (!m_facts.project.empty()) head += " - " + Shown(m_facts.project);
         head += "</title>\n";
         head += kStyle;
-        head += "</head>\n<body>\n";
+        head += "</head>\n<body>\n<div class=\"Section1\">\n";
         head += TitleBlock() + Summary(total);
         if (total == 0) {
             head += "<p>设备表中没有设备行。</p>\n";
@@ -131,7 +139,7 @@ public:
 
 private:
     static constexpr char kEnd[] = "<p class=\"end\">本计算书由 Zembrook " ZEMBROOK_VERSION_TEXT
-                                   " 的 zembrook-check 生成。</p>\n</body>\n</html>\n";
+                                   " 的 zembrook-check 生成。</p>\n</div>\n</body>\n</html>\n";
 
     bool Put(std::string_view text) { return m_out.Write(text); }
 
@@ -153,25 +161,29 @@ private:
         return html + "</table>\n";
     }
 
-    std::string Summary(int total) const {
+    std::string Summary(std::int64_t total) const {
         std::string html = "<h2>结果汇总</h2>\n<table class=\"counts\">\n<tr><th>设备数</th><td>" +
                            std::to_string(total) + "</td><td></td></tr>\n";
         for (std::size_t i = 0; i < 3; ++i) {
             html += std::string("<tr><th>") + kKinds[i].word + "</th><td>" +
                     std::to_string(m_counts[i]) + "</td><td>（" +
-                    PercentText(PerMille(m_counts[i], total)) + "）</td></tr>\n";
+                    HtmlEscaped(PercentText(m_counts[i], total)) + "）</td></tr>\n";
         }
         html += "</table>\n";
         if (total == 0) return html;
-        // The shares as a bar, each part labelled where it is wide enough for its words.
+        // The shares as a bar, each part labelled as far as it is wide enough: a page in black
+        // and white still tells them apart.
         html += "<table class=\"bar\"><tr>";
         for (std::size_t i = 0; i < 3; ++i) {
             if (m_counts[i] == 0) continue;
             const int share = PerMille(m_counts[i], total);
-            const std::string percent = PercentText(share);
+            const std::string percent = HtmlEscaped(PercentText(m_counts[i], total));
             html += std::string("<td class=\"") + kKinds[i].cssClass + "\" style=\"width:" +
-                    percent + "\" title=\"" + kKinds[i].word + " " + percent + "\">";
-            if (share >= 150) html += std::string(kKinds[i].word) + " " + percent;
+                    std::to_string(share / 10) + "." + std::to_string(share % 10) + "%\">";
+            if (share >= 150)
+                html += std::string(kKinds[i].word) + " " + percent;
+            else if (share >= 40)
+                html += kKinds[i].word;
             html += "</td>";
         }
         return html + "</tr></table>\n";
@@ -180,17 +192,13 @@ private:
     // An invalid row's block: why no verdict could be given, and where.
     static std::string InvalidBlock(const Unit& unit) {
         const Problem& problem = unit.outcome.problem;
-        std::string html = "<div class=\"calculation\">\n<p style=\"margin:0;font-weight:bold\">" +
-                           HtmlEscaped(unit.name) + "</p>\n";
-        html += "<p style=\"margin:0\">原因：" + HtmlEscaped(problem.reason) + "</p>\n";
+        std::vector<std::string> body = {"原因：" + problem.reason};
         if (!problem.column.empty()) {
-            html += "<p style=\"margin:0\">所在列：" + Shown(problem.column);
-            if (!unit.cell.empty()) html += "，内容：“" + HtmlEscaped(ShowText(unit.cell)) + "”";
-            html += "</p>\n";
+            std::string where = "所在列：" + OneLine(problem.column);
+            if (!unit.cell.empty()) where += "，内容：“" + ShowText(unit.cell) + "”";
+            body.push_back(where);
         }
-        html += std::string("<p style=\"margin:0\">结论：<span class=\"verdict invalid\" style=\"color:") +
-                kInvalidColour + ";font-weight:bold\">" + kInvalidVerdict + "</span></p>\n</div>\n";
-        return html;
+        return BlockHtml(unit.name, true, body, {kInvalidVerdict, "invalid", kInvalidColour});
     }
 
     void ClosingRow(const Unit& unit, const Calculation* calculation) {
@@ -212,7 +220,7 @@ private:
     Spool m_blocks; // the units' blocks, in input order
     Spool m_rows;   // the closing table's rows
     bool m_ready = false;
-    int m_counts[3] = {};
+    std::int64_t m_counts[3] = {};
     std::string m_text; // the current unit's block or row; keeps its room
     std::string m_failure;
 };

@@ -1,10 +1,15 @@
 #include "cli/spool.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace batch {
 
 namespace {
 
-constexpr char kWriteFailed[] = "临时文件写入失败（磁盘满了？）";
+std::string WriteFailure() {
+    return std::string("无法写入临时文件：") + std::strerror(errno);
+}
 
 } // namespace
 
@@ -27,15 +32,14 @@ Spool::~Spool() {
 
 bool Spool::Open(std::string& reason) {
     if (!m_temporary.Create(reason)) return false;
-    // The temporary path is one a narrow fopen finds on every system (see TemporaryFile).
-    m_file = std::fopen(m_temporary.Path().c_str(), "wb");
-    if (!m_file) reason = kWriteFailed;
+    m_file = sys::OpenForWriting(m_temporary.Path());
+    if (!m_file) reason = WriteFailure();
     return m_file != nullptr;
 }
 
 bool Spool::Write(std::string_view bytes, std::string& reason) {
     if (m_file && std::fwrite(bytes.data(), 1, bytes.size(), m_file) == bytes.size()) return true;
-    reason = kWriteFailed;
+    reason = WriteFailure();
     return false;
 }
 
@@ -43,7 +47,7 @@ bool Spool::CopyTo(table::ByteSink& out, std::string& reason) {
     std::FILE* file = m_file;
     m_file = nullptr;
     if (!file || std::fclose(file) != 0) {
-        reason = kWriteFailed;
+        reason = WriteFailure();
         return false;
     }
     return CopyFileTo(m_temporary.Path(), out, reason);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,9 @@ private:
     std::intptr_t m_handle = -1;
     std::uint64_t m_size = 0;
 };
+
+// A file opened for writing from the start, by its UTF-8 path; nullptr with errno set on failure.
+std::FILE* OpenForWriting(const std::string& path);
 
 // An empty file of our own in the system's temporary folder, for a library that writes to a
 // path; removed when this goes.

@@ -77,6 +77,10 @@ std::vector<std::string> Start(int argc, char** argv) {
     return std::vector<std::string>(argv, argv + argc);
 }
 
+std::FILE* OpenForWriting(const std::string& path) {
+    return std::fopen(path.c_str(), "wb");
+}
+
 std::string FileName(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));

@@ -170,6 +170,10 @@ std::vector<std::string> Start(int, char**) {
     return arguments;
 }
 
+std::FILE* OpenForWriting(const std::string& path) {
+    return ::_wfopen(Wide(path).c_str(), L"wb");
+}
+
 std::string FileName(std::string_view path) {
     const std::size_t slash = path.find_last_of("\\/:");
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));

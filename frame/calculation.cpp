@@ -57,23 +57,37 @@ std::string CalculationText(const Calculation& calculation, std::string_view nam
 
 std::string CalculationHtml(const Calculation& calculation, std::string_view name) {
     const std::vector<std::string> lines = CalculationLines(calculation, name);
+    const std::vector<std::string> body(lines.begin() + 1, lines.end() - 1);
+    const BlockVerdict verdict = calculation.complies
+                                     ? BlockVerdict{calculation.verdict, "compliant", kCompliantColour}
+                                     : BlockVerdict{calculation.verdict, "non-compliant",
+                                                    kNonCompliantColour};
+    return BlockHtml(lines.front(), !name.empty(), body, verdict);
+}
+
+std::string BlockHtml(std::string_view heading, bool unitHeading,
+                      const std::vector<std::string>& body, const BlockVerdict& verdict) {
+    // Each paragraph kept with the next: a word processor keeps the block on one page too.
+    constexpr char kLine[] = "<p style=\"margin:0;page-break-after:avoid\">";
     std::string html = "<div class=\"calculation\">\n";
-    html += "<p style=\"margin:0;font-weight:bold\">";
-    html += HtmlEscaped(lines.front());
-    html += "</p>\n";
-    // Every line but the heading and the verdict, as they are.
-    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-        html += "<p style=\"margin:0\">";
-        html += HtmlEscaped(lines[i]);
+    html += unitHeading
+                ? "<h3 style=\"margin:0;font-size:1em;font-weight:bold;page-break-after:avoid\">"
+                : "<p style=\"margin:0;font-weight:bold;page-break-after:avoid\">";
+    html += HtmlEscaped(heading);
+    html += unitHeading ? "</h3>\n" : "</p>\n";
+    for (const std::string& line : body) {
+        html += kLine;
+        html += HtmlEscaped(line);
         html += "</p>\n";
     }
     html += "<p style=\"margin:0\">";
     html += kVerdictLead;
-    html += calculation.complies ? "<span class=\"verdict compliant\" style=\"color:"
-                                 : "<span class=\"verdict non-compliant\" style=\"color:";
-    html += calculation.complies ? kCompliantColour : kNonCompliantColour;
+    html += "<span class=\"verdict ";
+    html += verdict.cssClass;
+    html += "\" style=\"color:";
+    html += verdict.colour;
     html += ";font-weight:bold\">";
-    html += HtmlEscaped(calculation.verdict);
+    html += HtmlEscaped(verdict.text);
     html += "</span></p>\n</div>\n";
     return html;
 }

@@ -38,8 +38,19 @@ std::vector<std::string> CalculationLines(const Calculation& calculation,
 // The lines joined with "\n", no line break after the last.
 std::string CalculationText(const Calculation& calculation, std::string_view name = {});
 // The same lines as an HTML fragment that keeps its look pasted into a word processor: one
-// paragraph a line, every text escaped, the verdict in its colour; no script, no link.
+// paragraph a line, every text escaped, the verdict in its colour; no script, no link. A unit's
+// name heads it as a heading, so that a report's units can be found by it.
 std::string CalculationHtml(const Calculation& calculation, std::string_view name = {});
+
+// A block as CalculationHtml writes it, from its parts: a heading (a unit's name as a heading
+// element, else a bold paragraph), the lines, and "结论：" with the verdict in its colour.
+struct BlockVerdict {
+    std::string_view text;
+    std::string_view cssClass; // "compliant", "non-compliant", …
+    std::string_view colour;   // "#004200"
+};
+std::string BlockHtml(std::string_view heading, bool unitHeading,
+                      const std::vector<std::string>& body, const BlockVerdict& verdict);
 
 // `text` with the characters HTML gives a meaning to (& < > " ') written as references.
 std::string HtmlEscaped(std::string_view text);

@@ -50,7 +50,7 @@ run water "$fixtures/water.csv" --format xml
 # 计算书: -o x.html picks the format; the report is the one the fixture holds (the date aside).
 run fan "$fixtures/fan.csv" --title 测试项目 -o "$work/计算书.html"
 [ "$status" = 2 ] && [ ! -s "$work/out" ] || fail "report exits $status"
-sed 's|<tr><th>日期</th><td>[0-9-]*</td></tr>|<tr><th>日期</th><td></td></tr>|' "$work/计算书.html" |
+sed -E 's|<tr><th>日期</th><td>[0-9]{4}-[0-9]{2}-[0-9]{2}</td></tr>|<tr><th>日期</th><td></td></tr>|' "$work/计算书.html" |
   cmp -s - "$fixtures/fan.expected.html" || fail "the report differs from fan.expected.html"
 run fan "$fixtures/fan.csv" --format html
 grep -q "<tr><th>日期</th><td>$(date +%Y-%m-%d)</td></tr>" "$work/out" || fail "the report is not dated today"

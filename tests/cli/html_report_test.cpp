@@ -127,13 +127,14 @@ TEST(Report, TextsFromTheSchedulePrintAsTypedAndRunNothing) {
                   "<script>alert(1)</script>,30,5,75,0.02\n"
                   "&amp;,30,5,75,0.02\n"
                   "\"two\nlines\",30,5,75,0.02\n"
-                  "\"O'Brien \"\"B\"\"\",30,5,75,x<y\n",
+                  "\"O'Brien \"\"B\"\"\",30,5,75,x<y\n"
+                  ",30,5,75,0.02\n",
                   batch::Format::Html, {}, "<b>项目</b> & 'A'");
     const std::string& html = report.table;
     // Only the report's own elements, none that loads or runs anything.
     static const std::regex tag("<(/?[A-Za-z!][A-Za-z0-9]*)");
     const std::vector<std::string> allowed = {
-        "!DOCTYPE", "html", "head", "meta", "title", "style", "body", "h1", "h2", "p", "div",
+        "!DOCTYPE", "html", "head", "meta", "title", "style", "body", "h1", "h2", "h3", "p", "div",
         "span",     "table", "thead", "tbody", "tr", "th", "td"};
     for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator();
          ++it) {
@@ -146,7 +147,7 @@ TEST(Report, TextsFromTheSchedulePrintAsTypedAndRunNothing) {
     for (const char* present :
          {"&lt;script&gt;alert(1)&lt;/script&gt;", "<td>&amp;amp;</td>", "two lines",
           "O&#39;Brien &quot;B&quot;", "&lt;img src=x onerror=alert(1)&gt;.csv",
-          "&lt;b&gt;项目&lt;/b&gt; &amp; &#39;A&#39;", "内容：“x&lt;y”", "<meta charset=\"utf-8\">"})
+          "&lt;b&gt;项目&lt;/b&gt; &amp; &#39;A&#39;", "内容：“x&lt;y”", "<td>第7行</td>", "charset=utf-8\">"})
         EXPECT_NE(html.find(present), std::string::npos) << present;
 }
 

@@ -103,7 +103,7 @@ expect_copied_calculation() {
   [ "$(xclip -o -selection clipboard)" = "$ehr_block" ] ||
     fail "copied text: $(xclip -o -selection clipboard | head -c 600)"
   xclip -o -selection clipboard -t text/html |
-    grep -qF '<p style="margin:0">EHR1 = N / (Q·η) = 5 / (1000 × 0.80) = 0.006250</p>' ||
+    grep -qF '>EHR1 = N / (Q·η) = 5 / (1000 × 0.80) = 0.006250</p>' ||
     fail "copied HTML: $(xclip -o -selection clipboard -t text/html | head -c 600)"
   xdotool key --clearmodifiers Escape
   wait "$pid" || fail "exit status $? after copying"

@@ -176,13 +176,13 @@ TEST(WaterCalculation, WritesOutTheRatioAgainstThePickedMaximum) {
         EXPECT_EQ(CalculationLines(water::Calculate(c.inputs)), c.lines);
 }
 
-// The text of an HTML fragment, one line a paragraph, entities read back.
+// The text of an HTML fragment, one line a paragraph or heading, entities read back.
 Lines HtmlText(const std::string& html) {
     Lines lines;
-    const std::regex paragraph("<p[^>]*>(.*?)</p>");
+    const std::regex paragraph("<(p|h3)\\b[^>]*>(.*?)</\\1>");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), paragraph);
          it != std::sregex_iterator(); ++it) {
-        std::string text = std::regex_replace((*it)[1].str(), std::regex("<[^>]*>"), "");
+        std::string text = std::regex_replace((*it)[2].str(), std::regex("<[^>]*>"), "");
         for (const auto& [entity, character] : {std::pair{"&lt;", "<"},
                                                 {"&gt;", ">"},
                                                 {"&quot;", "\""},
@@ -215,6 +215,10 @@ TEST(CalculationBlock, ANameHeadsItElseTheTitleAndTheHtmlSaysTheSameLines) {
     EXPECT_NE(html.find("P-1 &lt;script&gt;alert(1)&lt;/script&gt; &amp; &#39;A&amp;amp;B&quot;"),
               std::string::npos);
     EXPECT_NE(html.find("color:#004200"), std::string::npos) << "the compliant colour";
+    EXPECT_TRUE(std::regex_search(html, std::regex("<h3[^>]*>P-1 &lt;script")))
+        << "a unit's name is a heading";
+    EXPECT_EQ(CalculationHtml(calculation).find("<h3"), std::string::npos)
+        << "a dialog's title is not";
 
     const std::string red = CalculationHtml(ehr::Calculate({7.5, 800, 85.5, 20, 500}));
     EXPECT_NE(red.find("color:#FF0000"), std::string::npos);

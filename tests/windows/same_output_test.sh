@@ -54,7 +54,7 @@ done
 mkdir -p "$work/项目资料"
 cp "$fixtures/fan.csv" "$work/项目资料/设备表-风机.csv"
 (cd "$work" && "$runner" "$program" fan '项目资料\设备表-风机.csv' --title 测试项目 -o 计算书.html >/dev/null 2>&1)
-sed -e 's|<tr><th>日期</th><td>[0-9-]*</td></tr>|<tr><th>日期</th><td></td></tr>|' \
+sed -E -e 's|<tr><th>日期</th><td>[0-9]{4}-[0-9]{2}-[0-9]{2}</td></tr>|<tr><th>日期</th><td></td></tr>|' \
     -e 's|<td>设备表-风机.csv</td>|<td>fan.csv</td>|' "$work/计算书.html" |
   cmp -s - "$fixtures/fan.expected.html" || fail "计算书.html differs from the Linux build's report"
 
