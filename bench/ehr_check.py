@@ -23,13 +23,12 @@ def number(row, index, column, problem):
     return float(text.replace("d", "e").replace("D", "e"))
 
 
-# alpha by the length band, and the dialog's hint that names the band.
 def alpha(length):
     if length - 500 < EPS:
-        return 0.0115, "当∑L≤500m时，α=0.0115"
+        return 0.0115
     if length - 1000 > -EPS:
-        return 0.0069, "当∑L≥1000m时，α=0.0069"
-    return 0.0092, "当500m<∑L<1000m之间时，α=0.0092"
+        return 0.0069
+    return 0.0092
 
 
 def main(source, target):
@@ -66,7 +65,7 @@ def main(source, target):
                 n, q, eta = values["shaft_power"], values["heat_load"], values["efficiency"]
                 dt, length = values["delta_t"], values["length"]
                 ehr1 = n / (q * (eta * 0.01))
-                a, hint = alpha(length)
+                a = alpha(length)
                 ehr2 = (length * a + 14) * 0.0056 / dt
                 if not all(math.isfinite(v) for v in (n, q, dt, length, ehr1, ehr2)):
                     problem("计算结果无效，请检查输入值", "ehr1")
@@ -81,7 +80,7 @@ def main(source, target):
             writer.writerow(out + [
                 "%f" % ehr1, "%f" % ehr2, "%f" % (ehr2 - ehr1),
                 "EHR1小于或等于EHR2, 符合!" if complies else "EHR1大于EHR2, 不符合!",
-                "GB 50189-2005 第5.2.8条 EHR2 公式，" + hint, "", ""])
+                "GB 50189-2005 第5.2.8条 EHR2 公式，α=%s" % a, "", ""])
 
 
 if __name__ == "__main__":

@@ -11,11 +11,11 @@ std::optional<Calculation> Calculate(int typeIndex, double capacity, double cop,
     const bool complies = Complies(cop, *minimum);
 
     Calculation calculation;
-    calculation.title = kCopDialog.title;
     SetOutcome(calculation, cop, *minimum, cop - *minimum, complies,
                VerdictText(complies, *minimum));
     calculation.source = TableNumber(kTableTitle) + " " + *TableCell(typeIndex, capacity);
     if (detail == Detail::Outcome) return calculation;
+    calculation.title = kCopDialog.title;
 
     calculation.inputs = {
         InputLine(CaptionOf(kCopDialog, IDC_COP_TYPE),

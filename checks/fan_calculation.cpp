@@ -13,7 +13,6 @@ Calculation Calculate(const Inputs& in, Detail detail) {
     const bool complies = Complies(unitPower, limit);
 
     Calculation calculation;
-    calculation.title = kPclDialog.title;
     SetOutcome(calculation, unitPower, limit, limit - unitPower, complies,
                complies ? kCompliantText : kNonCompliantText);
 
@@ -35,6 +34,7 @@ Calculation Calculate(const Inputs& in, Detail detail) {
                               InputText(allowance.allowance);
     }
     if (detail == Detail::Outcome) return calculation;
+    calculation.title = kPclDialog.title;
 
     calculation.inputs = {
         InputLine(CaptionOf(kPclDialog, IDC_PCL_PRESSURE), "P", InputText(in.pressure)),

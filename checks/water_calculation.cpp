@@ -11,11 +11,11 @@ Calculation Calculate(const Inputs& in, Detail detail) {
     const bool complies = Complies(ratio, in.maximum);
 
     Calculation calculation;
-    calculation.title = kWstEERDialog.title;
     SetOutcome(calculation, ratio, in.maximum, in.maximum - ratio, complies,
                complies ? kCompliantText : kNonCompliantText);
     calculation.source = std::string(in.limitSource);
     if (detail == Detail::Outcome) return calculation;
+    calculation.title = kWstEERDialog.title;
 
     calculation.inputs = {
         InputLine(CaptionOf(kWstEERDialog, IDC_WST_HEAD), "H", InputText(in.head)),

@@ -78,7 +78,9 @@ public:
             const Outcome outcome = Evaluate(*record, detail, cell);
             summary.exitStatus = std::max(summary.exitStatus, Status(outcome));
             OutputRow(*record, outcome);
-            if (!sink.Add({m_row, outcome, UnitName(*record), cell})) return {kInvalidInput, false};
+            // Only a report names its units.
+            const std::string_view name = detail == Detail::Full ? UnitName(*record) : "";
+            if (!sink.Add({m_row, outcome, name, cell})) return {kInvalidInput, false};
         }
         if (source.Error()) return FileError(source, "");
         if (!anyUnit) m_report(m_file + ": 没有设备行");

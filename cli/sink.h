@@ -14,7 +14,7 @@ namespace batch {
 struct Unit {
     const table::Record& row; // its row of the table: the carried input fields, then the results
     const Outcome& outcome;
-    std::string_view name; // for a reader: its name on one line, else its row ("第5行")
+    std::string_view name; // a report's: its name on one line, else its row ("第5行")
     std::string_view cell; // an invalid row's: the text of the cell the problem lies in
 };
 

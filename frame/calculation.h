@@ -23,7 +23,8 @@ struct Calculation {
 };
 
 // How much of a calculation is written out. A table of many units states only its outcome (the
-// value, the limit, the margin, the source and the verdict), and is spared the rest.
+// value, the limit, the margin, the source and the verdict), and is spared the rest, the title
+// too.
 enum class Detail { Outcome, Full };
 
 // Sets the checked value and its limit, both in "%f", the margin (`marginWorking` says which
