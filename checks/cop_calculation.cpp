@@ -5,23 +5,25 @@
 
 namespace cop {
 
-std::optional<Calculation> Calculate(int typeIndex, double capacity, double cop) {
+std::optional<Calculation> Calculate(int typeIndex, double capacity, double cop, Detail detail) {
     const std::optional<double> minimum = MinimumCop(typeIndex, capacity);
     if (!minimum) return std::nullopt;
     const bool complies = Complies(cop, *minimum);
 
     Calculation calculation;
+    SetOutcome(calculation, cop, *minimum, cop - *minimum, complies,
+               VerdictText(complies, *minimum));
+    calculation.source = TableNumber(kTableTitle) + " " + *TableCell(typeIndex, capacity);
+    if (detail == Detail::Outcome) return calculation;
     calculation.title = kCopDialog.title;
+
     calculation.inputs = {
         InputLine(CaptionOf(kCopDialog, IDC_COP_TYPE),
                   TypeTexts()[static_cast<std::size_t>(typeIndex)]),
         InputLine(CaptionOf(kCopDialog, IDC_COP_CAPACITY), InputText(capacity)),
         InputLine(CaptionOf(kCopDialog, IDC_COP_VALUE), InputText(cop)),
     };
-    SetOutcome(calculation, cop, *minimum, cop - *minimum, complies,
-               VerdictText(complies, *minimum));
     calculation.limitWorking = calculation.limit;
-    calculation.source = TableNumber(kTableTitle) + " " + *TableCell(typeIndex, capacity);
     calculation.marginWorking = "COP - 限值";
     return calculation;
 }

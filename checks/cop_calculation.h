@@ -1,4 +1,4 @@
-// The COP check's calculation, written out (checks/calculation.h).
+// The COP check's calculation, written out (frame/calculation.h).
 #pragma once
 
 #include <optional>
@@ -8,6 +8,7 @@
 namespace cop {
 
 // Nothing where Table 5.4.5 has no band: an unknown type, or a water-cooled capacity of 0 or less.
-std::optional<Calculation> Calculate(int typeIndex, double capacity, double cop);
+std::optional<Calculation> Calculate(int typeIndex, double capacity, double cop,
+                                     Detail detail = Detail::Full);
 
 } // namespace cop

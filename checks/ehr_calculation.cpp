@@ -1,5 +1,7 @@
 #include "checks/ehr_calculation.h"
 
+#include <utility>
+
 #include "checks/ehr_rule.h"
 #include "frame/number.h"
 #include "res/dialogs.h"
@@ -8,34 +10,35 @@ namespace ehr {
 
 namespace {
 
-// The dialog's hints, one for each band of alpha.
-struct AlphaHint {
-    LengthBand band;
-    int hintId;
-};
-constexpr AlphaHint kAlphaHints[] = {
-    {LengthBand::UpTo500, IDC_EHR_ALPHA_SHORT},
-    {LengthBand::Between, IDC_EHR_ALPHA_MIDDLE},
-    {LengthBand::From1000, IDC_EHR_ALPHA_LONG},
-};
+// The limit's source by the band of ΣL, α as the standard prints it: written for every row of
+// a schedule, so made once rather than afresh.
+constexpr std::pair<LengthBand, const char*> kSources[] = {
+    {LengthBand::UpTo500, "GB 50189-2005 第5.2.8条 EHR2 公式，α=0.0115"},
+    {LengthBand::Between, "GB 50189-2005 第5.2.8条 EHR2 公式，α=0.0092"},
+    {LengthBand::From1000, "GB 50189-2005 第5.2.8条 EHR2 公式，α=0.0069"}};
 
-const char* AlphaHintText(double length) {
+const char* SourceOf(double length) {
     const LengthBand band = Band(length);
-    for (const AlphaHint& hint : kAlphaHints) {
-        if (hint.band == band) return ControlText(kEhrDialog, hint.hintId);
+    for (const auto& [each, source] : kSources) {
+        if (each == band) return source;
     }
     return "";
 }
 
 } // namespace
 
-Calculation Calculate(const Inputs& in) {
+Calculation Calculate(const Inputs& in, Detail detail) {
     const double actual = ActualRatio(in.shaftPower, in.heatLoad, in.efficiency);
     const double allowed = AllowedRatio(in.deltaT, in.length);
     const bool complies = Complies(actual, allowed);
 
     Calculation calculation;
+    SetOutcome(calculation, actual, allowed, allowed - actual, complies,
+               complies ? kCompliantText : kNonCompliantText);
+    calculation.source = SourceOf(in.length);
+    if (detail == Detail::Outcome) return calculation;
     calculation.title = kEhrDialog.title;
+
     // The captions name the symbols of the formulas themselves.
     for (const auto& [id, value] : {std::pair{IDC_EHR_SHAFT_POWER, in.shaftPower},
                                     {IDC_EHR_HEAT_LOAD, in.heatLoad},
@@ -49,11 +52,7 @@ Calculation Calculate(const Inputs& in) {
         "EHR2 = 0.0056 × (14 + α·∑L) / △t = 0.0056 × (14 + " + InputText(Alpha(in.length)) + " × " +
             InputText(in.length) + ") / " + InputText(in.deltaT) + " = " + FormatFixed6(allowed),
     };
-    SetOutcome(calculation, actual, allowed, allowed - actual, complies,
-               complies ? kCompliantText : kNonCompliantText);
     calculation.limitWorking = "EHR2 = " + calculation.limit;
-    calculation.source =
-        std::string("GB 50189-2005 第5.2.8条 EHR2 公式，") + AlphaHintText(in.length);
     calculation.marginWorking = "EHR2 - EHR1";
     return calculation;
 }

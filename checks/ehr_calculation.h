@@ -1,4 +1,4 @@
-// The EHR check's calculation, written out (checks/calculation.h).
+// The EHR check's calculation, written out (frame/calculation.h).
 #pragma once
 
 #include "frame/calculation.h"
@@ -14,6 +14,6 @@ struct Inputs {
 };
 
 // The check of inputs the dialog accepts: the efficiency in range, every value finite.
-Calculation Calculate(const Inputs& in);
+Calculation Calculate(const Inputs& in, Detail detail = Detail::Full);
 
 } // namespace ehr

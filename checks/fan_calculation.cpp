@@ -6,21 +6,13 @@
 
 namespace fan {
 
-Calculation Calculate(const Inputs& in) {
+Calculation Calculate(const Inputs& in, Detail detail) {
     const double limit = EffectiveLimit(in.pickedLimit, in.preheatCoil, in.preheatAllowance,
                                         in.wetFilm, in.wetFilmAllowance);
     const double unitPower = UnitPower(in.pressure, in.efficiency);
     const bool complies = Complies(unitPower, limit);
 
     Calculation calculation;
-    calculation.title = kPclDialog.title;
-    calculation.inputs = {
-        InputLine(CaptionOf(kPclDialog, IDC_PCL_PRESSURE), "P", InputText(in.pressure)),
-        InputLine(CaptionOf(kPclDialog, IDC_PCL_EFFICIENCY), "ηt", InputText(in.efficiency)),
-        kLimitPrefix + InputText(in.pickedLimit), // as the label shows the picked value
-    };
-    calculation.formulas = {"Ws = P / (3600·ηt) = " + InputText(in.pressure) + " / (3600 × " +
-                            FractionText(in.efficiency) + ") = " + FormatFixed6(unitPower)};
     SetOutcome(calculation, unitPower, limit, limit - unitPower, complies,
                complies ? kCompliantText : kNonCompliantText);
 
@@ -41,6 +33,16 @@ Calculation Calculate(const Inputs& in) {
         calculation.source += std::string("；") + CaptionOf(kPclDialog, allowance.fieldId) + " " +
                               InputText(allowance.allowance);
     }
+    if (detail == Detail::Outcome) return calculation;
+    calculation.title = kPclDialog.title;
+
+    calculation.inputs = {
+        InputLine(CaptionOf(kPclDialog, IDC_PCL_PRESSURE), "P", InputText(in.pressure)),
+        InputLine(CaptionOf(kPclDialog, IDC_PCL_EFFICIENCY), "ηt", InputText(in.efficiency)),
+        kLimitPrefix + InputText(in.pickedLimit), // as the label shows the picked value
+    };
+    calculation.formulas = {"Ws = P / (3600·ηt) = " + InputText(in.pressure) + " / (3600 × " +
+                            FractionText(in.efficiency) + ") = " + FormatFixed6(unitPower)};
     calculation.limitWorking = raised ? sum + " = " + calculation.limit : calculation.limit;
     calculation.marginWorking = "限值 - Ws";
     return calculation;

@@ -1,4 +1,4 @@
-// The fan check's calculation, written out (checks/calculation.h).
+// The fan check's calculation, written out (frame/calculation.h).
 #pragma once
 
 #include <string_view>
@@ -20,6 +20,6 @@ struct Inputs {
 
 // The check of inputs the dialog accepts: a limit of 0 or more, the efficiency in range, every
 // value finite.
-Calculation Calculate(const Inputs& in);
+Calculation Calculate(const Inputs& in, Detail detail = Detail::Full);
 
 } // namespace fan

@@ -67,7 +67,7 @@ void CPclDlg::OnOK() {
         return;
 
     const Calculation calculation =
-        fan::Calculate({pressure, efficiency, m_dLimit, fan::kTableTitle, preheatCoil,
+        fan::Calculate({pressure, efficiency, m_dLimit, m_limitSource, preheatCoil,
                         preheatAllowance, wetFilm, wetFilmAllowance});
     m_editResult.SetWindowText(calculation.value);
     ShowCalculation(calculation);

@@ -6,12 +6,17 @@
 
 namespace water {
 
-Calculation Calculate(const Inputs& in) {
+Calculation Calculate(const Inputs& in, Detail detail) {
     const double ratio = TransportRatio(in.head, in.deltaT, in.efficiency);
     const bool complies = Complies(ratio, in.maximum);
 
     Calculation calculation;
+    SetOutcome(calculation, ratio, in.maximum, in.maximum - ratio, complies,
+               complies ? kCompliantText : kNonCompliantText);
+    calculation.source = std::string(in.limitSource);
+    if (detail == Detail::Outcome) return calculation;
     calculation.title = kWstEERDialog.title;
+
     calculation.inputs = {
         InputLine(CaptionOf(kWstEERDialog, IDC_WST_HEAD), "H", InputText(in.head)),
         InputLine(CaptionOf(kWstEERDialog, IDC_WST_DELTA_T), "△t", InputText(in.deltaT)),
@@ -21,10 +26,7 @@ Calculation Calculate(const Inputs& in) {
     calculation.formulas = {"ER = 0.002342·H / (△t·η) = 0.002342 × " + InputText(in.head) + " / (" +
                             InputText(in.deltaT) + " × " + FractionText(in.efficiency) +
                             ") = " + FormatFixed6(ratio)};
-    SetOutcome(calculation, ratio, in.maximum, in.maximum - ratio, complies,
-               complies ? kCompliantText : kNonCompliantText);
     calculation.limitWorking = calculation.limit;
-    calculation.source = std::string(in.limitSource);
     calculation.marginWorking = "限值 - ER";
     return calculation;
 }

@@ -57,7 +57,7 @@ void CWstEERDlg::OnOK() {
         return;
 
     const Calculation calculation =
-        water::Calculate({head, deltaT, efficiency, m_dLimit, water::kTableTitle});
+        water::Calculate({head, deltaT, efficiency, m_dLimit, m_limitSource});
     m_editResult.SetWindowText(calculation.value);
     ShowCalculation(calculation);
 }

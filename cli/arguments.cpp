@@ -38,7 +38,7 @@ std::string ParseErrorMessage(const CLI::ParseError& error) {
 }
 
 // The format -o's file name asks for, where --format does not say: .xlsx a workbook, .json or
-// .jsonl JSON lines, anything else CSV.
+// .jsonl JSON lines, .html or .htm a report, anything else CSV.
 Format FormatOfName(const std::string& path) {
     const std::size_t dot = path.rfind('.');
     std::string ending = dot == std::string::npos ? "" : path.substr(dot + 1);
@@ -47,6 +47,7 @@ Format FormatOfName(const std::string& path) {
     });
     if (ending == "xlsx") return Format::Xlsx;
     if (ending == "json" || ending == "jsonl") return Format::JsonLines;
+    if (ending == "html" || ending == "htm") return Format::Html;
     return Format::Csv;
 }
 
@@ -100,11 +101,14 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
         sub->add_option("文件", options.input, "设备表（CSV 或 .xlsx）；- 为标准输入")
             ->type_name("");
         sub->add_option("-o,--output", options.output,
-                        "写到这个文件（写完才替换），而不是标准输出；.xlsx 结尾时写工作簿")
+                        "写到这个文件（写完才替换），而不是标准输出；.xlsx 结尾时写工作簿，"
+                        ".html 结尾时写计算书")
             ->type_name("文件");
         sub->add_option("--format", format,
-                        "csv（默认）、json（每行一个 JSON 对象）或 xlsx（Excel 工作簿）")
-            ->type_name("csv|json|xlsx");
+                        "csv（默认）、json（每行一个 JSON 对象）、xlsx（Excel 工作簿）"
+                        "或 html（可打印的计算书）")
+            ->type_name("csv|json|xlsx|html");
+        sub->add_option("--title", options.title, "计算书上的项目名称")->type_name("项目名称");
         sub->add_option("--sheet", options.sheet, "读工作簿的这张工作表（默认第一张）")
             ->type_name("名称");
         sub->add_option("--encoding", encodingName,
@@ -143,8 +147,10 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
         options.format = Format::JsonLines;
     else if (format == "xlsx")
         options.format = Format::Xlsx;
+    else if (format == "html")
+        options.format = Format::Html;
     else if (format != "csv")
-        return UsageError(program, "--format 只能是 csv、json 或 xlsx，不能是 “" +
+        return UsageError(program, "--format 只能是 csv、json、xlsx 或 html，不能是 “" +
                                        ShowText(format) + "”");
     std::string encodingKey = encodingName;
     encodingKey.erase(std::remove(encodingKey.begin(), encodingKey.end(), '-'), encodingKey.end());

@@ -22,6 +22,7 @@ struct Options {
     bool byteOrderMark = false;                 // --bom: UTF-8 with a byte-order mark out
     std::vector<HeaderMap> maps;                // --map KEY=表头
     std::string sheet;                          // --sheet: a workbook's sheet, else the first
+    std::string title;                          // --title: a report's project name
 };
 
 // The options to run with; or, where the command line has been answered already (the help

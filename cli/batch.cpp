@@ -27,7 +27,7 @@ public:
             const std::function<void(const std::string&)>& report)
         : m_check(check), m_file(ShowPath(fileName)), m_report(report) {}
 
-    Summary Run(table::Source& source, table::Sink& sink, const std::vector<HeaderMap>& maps) {
+    Summary Run(table::Source& source, Sink& sink, const std::vector<HeaderMap>& maps) {
         // Titles above the header: a few rows, held until the header is found.
         std::vector<table::Record> above;
         std::optional<table::Record> header;
@@ -71,12 +71,16 @@ public:
 
         Summary summary;
         bool anyUnit = false;
+        const Detail detail = sink.CalculationDetail();
         while (std::optional<table::Record> record = NextRecord(source)) {
             anyUnit = true;
-            const Outcome outcome = Evaluate(*record);
+            std::string cell;
+            const Outcome outcome = Evaluate(*record, detail, cell);
             summary.exitStatus = std::max(summary.exitStatus, Status(outcome));
             OutputRow(*record, outcome);
-            if (!sink.Add(m_row, Verdict(outcome))) return {kInvalidInput, false};
+            // Only a report names its units.
+            const std::string_view name = detail == Detail::Full ? UnitName(*record) : "";
+            if (!sink.Add({m_row, outcome, name, cell})) return {kInvalidInput, false};
         }
         if (source.Error()) return FileError(source, "");
         if (!anyUnit) m_report(m_file + ": 没有设备行");
@@ -131,25 +135,32 @@ private:
         return FileError(1, {message, ""});
     }
 
-    Outcome Evaluate(const table::Record& record) const {
+    // The row's outcome; for an invalid row also the text of the cell at fault, in `shown`.
+    Outcome Evaluate(const table::Record& record, Detail detail, std::string& shown) const {
         Outcome outcome;
-        std::string shown; // the cell the problem lies in
         if (const auto stray = FindStrayValue(m_layout, record)) {
-            outcome.verdict = kInvalidVerdict;
             outcome.problem = stray->problem;
             shown = stray->text;
         } else {
             Row row(m_layout.keys, record);
-            outcome = m_check.evaluate(row);
+            outcome = m_check.evaluate(row, detail);
             if (outcome.status != Outcome::Status::Invalid) return outcome;
             shown = row.Text(outcome.problem.column);
             outcome.problem.column = ColumnName(m_layout, outcome.problem.column);
         }
-        outcome.values.assign(m_check.resultColumns.size(), std::string());
         std::string error = Where(record.line, outcome.problem.column) + outcome.problem.reason;
         if (!shown.empty()) error += "：“" + ShowText(shown) + "”";
         m_report(error);
         return outcome;
+    }
+
+    // The unit's name as a reader sees it: its name cell on one line, else its row.
+    std::string_view UnitName(const table::Record& record) {
+        m_name.clear();
+        if (const auto field = m_layout.keys.Find("name"); field && *field < record.fields.size())
+            m_name = OneLine(Trimmed(record.fields[*field]));
+        if (m_name.empty()) m_name = "第" + std::to_string(record.line) + "行";
+        return m_name;
     }
 
     static int Status(const Outcome& outcome) {
@@ -162,18 +173,6 @@ private:
             break;
         }
         return kInvalidInput;
-    }
-
-    static table::Verdict Verdict(const Outcome& outcome) {
-        switch (outcome.status) {
-        case Outcome::Status::Complies:
-            return table::Verdict::Complies;
-        case Outcome::Status::NonCompliant:
-            return table::Verdict::NonCompliant;
-        case Outcome::Status::Invalid:
-            break;
-        }
-        return table::Verdict::Invalid;
     }
 
     // The row written: the carried input fields (numbers marked as such), then the results.
@@ -190,14 +189,17 @@ private:
                              : m_layout.carriedNumbers[j] ? table::Kind::Number
                                                           : table::Kind::Text;
         }
+        // The results: the calculation's own figures and words, none for an invalid row.
+        const Calculation* calculation = outcome.calculation ? &*outcome.calculation : nullptr;
         std::size_t k = carried;
-        for (const std::string& value : outcome.values) {
+        for (const ResultColumn& column : m_check.resultColumns) {
             m_row.kinds[k] = table::Kind::Number;
-            m_row.fields[k++].assign(value);
+            m_row.fields[k++].assign(calculation ? calculation->*column.figure : std::string());
         }
-        for (const std::string* text :
-             {&outcome.verdict, &outcome.source, &outcome.problem.reason, &outcome.problem.column})
-            m_row.fields[k++].assign(*text);
+        m_row.fields[k++].assign(calculation ? calculation->verdict : kInvalidVerdict);
+        m_row.fields[k++].assign(calculation ? calculation->source : std::string());
+        m_row.fields[k++].assign(outcome.problem.reason);
+        m_row.fields[k++].assign(outcome.problem.column);
     }
 
     const Check& m_check;
@@ -205,12 +207,13 @@ private:
     const std::function<void(const std::string&)>& m_report;
     Layout m_layout;
     table::Record m_row{0, {}, {}, {}};
+    std::string m_name;
 };
 
 } // namespace
 
 Summary CheckSchedule(const Check& check, std::string_view fileName, table::Source& source,
-                      table::Sink& sink, const std::vector<HeaderMap>& maps,
+                      Sink& sink, const std::vector<HeaderMap>& maps,
                       const std::function<void(const std::string&)>& report) {
     return Checker(check, fileName, report).Run(source, sink, maps);
 }

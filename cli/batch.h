@@ -7,6 +7,7 @@
 
 #include "cli/checks.h"
 #include "cli/headers.h"
+#include "cli/sink.h"
 #include "cli/table.h"
 
 namespace batch {
@@ -26,7 +27,7 @@ struct Summary {
 // given to `report`, as are notes such as a schedule without units. `fileName` names the file
 // in those lines.
 Summary CheckSchedule(const Check& check, std::string_view fileName, table::Source& source,
-                      table::Sink& sink, const std::vector<HeaderMap>& maps,
+                      Sink& sink, const std::vector<HeaderMap>& maps,
                       const std::function<void(const std::string&)>& report);
 
 inline constexpr int kHeaderRows = 20;

@@ -1,14 +1,15 @@
 #include "cli/checks.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <map>
 #include <utility>
 
+#include "checks/cop_calculation.h"
 #include "checks/cop_rule.h"
+#include "checks/ehr_calculation.h"
 #include "checks/ehr_rule.h"
+#include "checks/fan_calculation.h"
 #include "checks/fan_rule.h"
+#include "checks/water_calculation.h"
 #include "checks/water_rule.h"
 #include "frame/messages.h"
 #include "frame/number.h"
@@ -25,7 +26,6 @@ constexpr char kNegativeLimit[] = "限值不能为负数";
 
 Outcome Invalid(Problem problem) {
     Outcome outcome;
-    outcome.verdict = kInvalidVerdict;
     outcome.problem = std::move(problem);
     return outcome;
 }
@@ -34,13 +34,10 @@ Outcome Invalid(const Row& row) {
     return Invalid(*row.GetProblem());
 }
 
-Outcome Judged(bool complies, std::vector<std::string> values, std::string verdict,
-               std::string source) {
-    return {complies ? Outcome::Status::Complies : Outcome::Status::NonCompliant,
-            std::move(values),
-            std::move(verdict),
-            std::move(source),
-            {}};
+Outcome Judged(Calculation calculation) {
+    const auto status =
+        calculation.complies ? Outcome::Status::Complies : Outcome::Status::NonCompliant;
+    return {status, std::move(calculation), {}};
 }
 
 // The first of these values that is infinite or not a number: no verdict rests on it.
@@ -49,16 +46,6 @@ const char* FirstNotFinite(std::initializer_list<std::pair<const char*, double>>
         if (!std::isfinite(value)) return column;
     }
     return nullptr;
-}
-
-std::string Fixed(double value) {
-    return FormatFixed6(value);
-}
-
-// "表5.3.26" of "表5.3.26 风机的单位风量耗功率限值 [W/(m^3/h)]".
-std::string TableNumber(const char* title) {
-    const std::string_view text(title);
-    return std::string(text.substr(0, text.find(' ')));
 }
 
 struct PickedLimit {
@@ -83,7 +70,8 @@ std::optional<PickedLimit> ReadLimit(Row& row, const char* tableTitle) {
             row.Reject(kUnknownCell, "cell");
             return std::nullopt;
         }
-        return PickedLimit{*value, TableNumber(tableTitle) + " " + cellName, "cell"};
+        return PickedLimit{*value, TableSource(tableTitle, {hesklor::CellName(*table, *cell)}),
+                           "cell"};
     }
     if (limitText.empty()) {
         row.Reject(kNoLimit, row.Has("limit") ? "limit" : "cell");
@@ -94,7 +82,7 @@ std::optional<PickedLimit> ReadLimit(Row& row, const char* tableTitle) {
     return PickedLimit{*value, kGivenSource, "limit"};
 }
 
-Outcome EvaluateCop(Row& row) {
+Outcome EvaluateCop(Row& row, Detail detail) {
     const std::string typeText = row.Text("type");
     int typeIndex = -1;
     const auto texts = cop::TypeTexts();
@@ -107,38 +95,14 @@ Outcome EvaluateCop(Row& row) {
     const auto value = row.Positive("cop", kNotPositive);
     if (row.GetProblem()) return Invalid(row);
 
-    const std::optional<double> minimum = cop::MinimumCop(typeIndex, *capacity);
-    if (!minimum) return Invalid({cop::kNonPositiveCapacityMessage, "capacity"});
     if (const char* column = FirstNotFinite({{"capacity", *capacity}, {"cop", *value}}))
         return Invalid({kInvalidResultMessage, column});
-
-    // The table cell of that type and band, as the viewer names it.
-    static const char* const kTypeRows[] = {"水冷/活塞式/涡旋式", "水冷/螺杆式", "水冷/离心式",
-                                            "风冷或蒸发冷却/活塞式/涡旋式",
-                                            "风冷或蒸发冷却/螺杆式"};
-    static const char* const kBands[2][3] = {{"<528", "528~1163", ">1163"}, {"≤50", ">50", ""}};
-    const int band = *cop::Band(typeIndex, *capacity);
-    const std::string cell = std::string(kTypeRows[typeIndex]) + "/" +
-                             kBands[cop::IsWaterCooled(typeIndex) ? 0 : 1][band];
-
-    const bool complies = cop::Complies(*value, *minimum);
-    return Judged(complies, {Fixed(*minimum), Fixed(*value - *minimum)},
-                  cop::VerdictText(complies, *minimum), "表5.4.5 " + cell);
+    std::optional<Calculation> calculation = cop::Calculate(typeIndex, *capacity, *value, detail);
+    if (!calculation) return Invalid({cop::kNonPositiveCapacityMessage, "capacity"});
+    return Judged(std::move(*calculation));
 }
 
-// The source of an EHR limit, by its α; α has three values, so each text is made once.
-const std::string& EhrSource(double alpha) {
-    static std::map<double, std::string> made;
-    std::string& text = made[alpha];
-    if (text.empty()) {
-        std::array<char, 32> digits{};
-        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), alpha).ptr;
-        text = "GB 50189-2005 第5.2.8条 EHR2 公式，α=" + std::string(digits.data(), end);
-    }
-    return text;
-}
-
-Outcome EvaluateEhr(Row& row) {
+Outcome EvaluateEhr(Row& row, Detail detail) {
     const auto shaftPower = row.Positive("shaft_power", kNotPositive);
     const auto heatLoad = row.Positive("heat_load", kNotPositive);
     const auto efficiency = row.Percentage("efficiency", ehr::kEfficiencyMessage);
@@ -146,23 +110,19 @@ Outcome EvaluateEhr(Row& row) {
     const auto length = row.NotNegative("length");
     if (row.GetProblem()) return Invalid(row);
 
-    const double actual = ehr::ActualRatio(*shaftPower, *heatLoad, *efficiency);
-    const double allowed = ehr::AllowedRatio(*deltaT, *length);
-    if (const char* column = FirstNotFinite({{"shaft_power", *shaftPower},
-                                             {"heat_load", *heatLoad},
-                                             {"delta_t", *deltaT},
-                                             {"length", *length},
-                                             {"ehr1", actual},
-                                             {"ehr2", allowed}}))
+    if (const char* column = FirstNotFinite(
+            {{"shaft_power", *shaftPower},
+             {"heat_load", *heatLoad},
+             {"delta_t", *deltaT},
+             {"length", *length},
+             {"ehr1", ehr::ActualRatio(*shaftPower, *heatLoad, *efficiency)},
+             {"ehr2", ehr::AllowedRatio(*deltaT, *length)}}))
         return Invalid({kInvalidResultMessage, column});
-
-    const bool complies = ehr::Complies(actual, allowed);
-    return Judged(complies, {Fixed(actual), Fixed(allowed), Fixed(allowed - actual)},
-                  complies ? ehr::kCompliantText : ehr::kNonCompliantText,
-                  EhrSource(ehr::Alpha(*length)));
+    return Judged(
+        ehr::Calculate({*shaftPower, *heatLoad, *efficiency, *deltaT, *length}, detail));
 }
 
-Outcome EvaluateFan(Row& row) {
+Outcome EvaluateFan(Row& row, Detail detail) {
     const auto pressure = row.Positive("pressure", kNotPositive);
     const auto efficiency = row.Percentage("efficiency", fan::kEfficiencyMessage);
     const auto picked = ReadLimit(row, fan::kTableTitle);
@@ -172,23 +132,21 @@ Outcome EvaluateFan(Row& row) {
     if (picked->value < 0) return Invalid({kNegativeLimit, picked->column});
 
     // The same allowances the dialog's fields show.
+    const fan::Inputs inputs{*pressure,    *efficiency,
+                             picked->value, picked->source,
+                             *preheatCoil, ReadNumber(fan::kPreheatCoilAllowance),
+                             *wetFilm,     ReadNumber(fan::kWetFilmAllowance)};
     const double limit =
-        fan::EffectiveLimit(picked->value, *preheatCoil, ReadNumber(fan::kPreheatCoilAllowance),
-                            *wetFilm, ReadNumber(fan::kWetFilmAllowance));
-    const double unitPower = fan::UnitPower(*pressure, *efficiency);
-    if (const char* column = FirstNotFinite(
-            {{"pressure", *pressure}, {picked->column.c_str(), limit}, {"ws", unitPower}}))
+        fan::EffectiveLimit(inputs.pickedLimit, inputs.preheatCoil, inputs.preheatAllowance,
+                            inputs.wetFilm, inputs.wetFilmAllowance);
+    if (const char* column = FirstNotFinite({{"pressure", *pressure},
+                                             {picked->column.c_str(), limit},
+                                             {"ws", fan::UnitPower(*pressure, *efficiency)}}))
         return Invalid({kInvalidResultMessage, column});
-
-    std::string source = picked->source;
-    if (*preheatCoil) source += std::string(" + ") + fan::kPreheatCoilAllowance;
-    if (*wetFilm) source += std::string(" + ") + fan::kWetFilmAllowance;
-    const bool complies = fan::Complies(unitPower, limit);
-    return Judged(complies, {Fixed(unitPower), Fixed(limit), Fixed(limit - unitPower)},
-                  complies ? fan::kCompliantText : fan::kNonCompliantText, source);
+    return Judged(fan::Calculate(inputs, detail));
 }
 
-Outcome EvaluateWater(Row& row) {
+Outcome EvaluateWater(Row& row, Detail detail) {
     const auto head = row.Positive("head", kNotPositive);
     const auto deltaT = row.Positive("delta_t", kNotPositive);
     const auto efficiency = row.Percentage("efficiency", water::kEfficiencyMessage);
@@ -196,16 +154,14 @@ Outcome EvaluateWater(Row& row) {
     if (row.GetProblem()) return Invalid(row);
     if (picked->value < 0) return Invalid({kNegativeLimit, picked->column});
 
-    const double ratio = water::TransportRatio(*head, *deltaT, *efficiency);
-    if (const char* column = FirstNotFinite({{"head", *head},
-                                             {"delta_t", *deltaT},
-                                             {picked->column.c_str(), picked->value},
-                                             {"er", ratio}}))
+    if (const char* column =
+            FirstNotFinite({{"head", *head},
+                            {"delta_t", *deltaT},
+                            {picked->column.c_str(), picked->value},
+                            {"er", water::TransportRatio(*head, *deltaT, *efficiency)}}))
         return Invalid({kInvalidResultMessage, column});
-
-    const bool complies = water::Complies(ratio, picked->value);
-    return Judged(complies, {Fixed(ratio), Fixed(picked->value), Fixed(picked->value - ratio)},
-                  complies ? water::kCompliantText : water::kNonCompliantText, picked->source);
+    return Judged(
+        water::Calculate({*head, *deltaT, *efficiency, picked->value, picked->source}, detail));
 }
 
 const Check kChecks[] = {
@@ -217,7 +173,9 @@ const Check kChecks[] = {
      "cop        性能系数 (W/W)，大于0",
      {{"type"}, {"capacity"}, {"cop"}},
      {"name"},
-     {"cop_min", "margin"},
+     {{"cop_min", &Calculation::limit}, {"margin", &Calculation::margin}},
+     "COP",
+     "限值",
      &EvaluateCop},
     {"ehr",
      "水泵耗电输热比(EHR)",
@@ -229,7 +187,11 @@ const Check kChecks[] = {
      "length       室外主干线总长度 ΣL (m)，不小于0",
      {{"shaft_power"}, {"heat_load"}, {"efficiency"}, {"delta_t"}, {"length"}},
      {"name"},
-     {"ehr1", "ehr2", "margin"},
+     {{"ehr1", &Calculation::value},
+      {"ehr2", &Calculation::limit},
+      {"margin", &Calculation::margin}},
+     "EHR1",
+     "EHR2",
      &EvaluateEhr},
     {"fan",
      "风机单位风量耗功率限值",
@@ -242,7 +204,11 @@ const Check kChecks[] = {
      "wet_film      可选，1：使用湿膜加湿，限值加 0.053",
      {{"pressure"}, {"efficiency"}, {"limit", "cell"}},
      {"name", "preheat_coil", "wet_film"},
-     {"ws", "ws_limit", "margin"},
+     {{"ws", &Calculation::value},
+      {"ws_limit", &Calculation::limit},
+      {"margin", &Calculation::margin}},
+     "Ws",
+     "限值",
      &EvaluateFan},
     {"water",
      "水系统输送能效比",
@@ -253,7 +219,11 @@ const Check kChecks[] = {
      "limit | cell  最大输送能效比，或表5.3.27的单元格，如 空调冷水管道、两管制热水管道/严寒地区",
      {{"head"}, {"delta_t"}, {"efficiency"}, {"limit", "cell"}},
      {"name"},
-     {"er", "er_max", "margin"},
+     {{"er", &Calculation::value},
+      {"er_max", &Calculation::limit},
+      {"margin", &Calculation::margin}},
+     "ER",
+     "限值",
      &EvaluateWater},
 };
 

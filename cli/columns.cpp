@@ -19,7 +19,9 @@ bool IsNumberColumn(const std::string& key) {
 }
 
 std::vector<std::string> ResultColumns(const Check& check) {
-    std::vector<std::string> results = check.resultColumns;
+    std::vector<std::string> results;
+    for (const ResultColumn& column : check.resultColumns)
+        results.emplace_back(column.name);
     results.insert(results.end(), std::begin(kOutcomeColumns), std::end(kOutcomeColumns));
     return results;
 }

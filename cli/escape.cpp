@@ -97,6 +97,26 @@ std::string ShowText(std::string_view text, std::size_t limit) {
     return shown;
 }
 
+std::string OneLine(std::string_view text) {
+    std::string line;
+    bool gap = false; // line breaks and controls passed since the last character kept
+    while (!text.empty()) {
+        const Decoded decoded = Decode(text);
+        text.remove_prefix(decoded.length == 0 ? 1 : decoded.length);
+        if (decoded.length != 0 && MustEscape(decoded.codePoint)) {
+            gap = true;
+            continue;
+        }
+        if (gap && !line.empty()) line += ' ';
+        gap = false;
+        if (decoded.length == 0)
+            AppendUtf8(0xFFFD, line);
+        else
+            AppendUtf8(decoded.codePoint, line);
+    }
+    return line;
+}
+
 void AppendUtf8(char32_t c, std::string& out) {
     if (c < 0x80) {
         out += static_cast<char>(c);

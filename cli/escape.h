@@ -13,6 +13,10 @@ namespace batch {
 // \xff, and cut with "…" after `limit` characters, never inside a character.
 std::string ShowText(std::string_view text, std::size_t limit = 80);
 
+// `text` as one line of a document: each run of line breaks and other control characters (as
+// ShowText escapes them) one blank, none at either end; bytes that are not UTF-8 as U+FFFD.
+std::string OneLine(std::string_view text);
+
 // Columns a text takes on a terminal or in a spreadsheet: Chinese (and other wide) characters
 // two, others one.
 std::size_t DisplayWidth(std::string_view text);

@@ -124,7 +124,8 @@ int Run(const std::vector<std::string>& arguments) {
         Report(message);
         return kInvalidInput;
     }
-    WriterOptions writerOptions{options.format, {}, false, options.check, inputName};
+    WriterOptions writerOptions{options.format, {},           false,        options.check,
+                                inputName,      options.title, sys::Today()};
     ChooseTableEncoding(options, detected ? &*detected : nullptr, writerOptions);
     const auto writer = MakeWriter(writerOptions, output);
     const Summary summary =

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,11 @@ inline constexpr char kIsFolder[] = "这是文件夹，不是文件";
 // Prepares the process (a closed standard stream, the language of the system's messages) and
 // returns the arguments in UTF-8, the program's own path first.
 std::vector<std::string> Start(int argc, char** argv);
+
+// A path's last part: the file's own name, without its folder.
+std::string FileName(std::string_view path);
+// Today's date where the user is, "2026-12-15".
+std::string Today();
 
 // The program's name as it was started, without its folder (on Windows also without ".exe").
 std::string ProgramName(std::string_view path);
@@ -56,6 +62,9 @@ private:
     std::intptr_t m_handle = -1;
     std::uint64_t m_size = 0;
 };
+
+// A file opened for writing from the start, by its UTF-8 path; nullptr with errno set on failure.
+std::FILE* OpenForWriting(const std::string& path);
 
 // An empty file of our own in the system's temporary folder, for a library that writes to a
 // path; removed when this goes.

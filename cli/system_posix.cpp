@@ -77,9 +77,26 @@ std::vector<std::string> Start(int argc, char** argv) {
     return std::vector<std::string>(argv, argv + argc);
 }
 
-std::string ProgramName(std::string_view path) {
+std::FILE* OpenForWriting(const std::string& path) {
+    return std::fopen(path.c_str(), "wb");
+}
+
+std::string FileName(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[16] = {};
+    if (!::localtime_r(&now, &local) || std::strftime(text, sizeof text, "%Y-%m-%d", &local) == 0)
+        return {};
+    return text;
+}
+
+std::string ProgramName(std::string_view path) {
+    return FileName(path);
 }
 
 bool WriteStandardOutput(std::string_view bytes, std::string& reason) {

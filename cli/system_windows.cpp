@@ -11,6 +11,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <ctime>
 
 namespace sys {
 
@@ -169,9 +170,27 @@ std::vector<std::string> Start(int, char**) {
     return arguments;
 }
 
+std::FILE* OpenForWriting(const std::string& path) {
+    return ::_wfopen(Wide(path).c_str(), L"wb");
+}
+
+std::string FileName(std::string_view path) {
+    const std::size_t slash = path.find_last_of("\\/:");
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[16] = {};
+    if (::localtime_s(&local, &now) != 0 ||
+        std::strftime(text, sizeof text, "%Y-%m-%d", &local) == 0)
+        return {};
+    return text;
+}
+
 std::string ProgramName(std::string_view path) {
-    const std::size_t slash = path.find_last_of("\\/");
-    std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    std::string name = FileName(path);
     if (name.size() > 4) {
         std::string ending = name.substr(name.size() - 4);
         std::transform(ending.begin(), ending.end(), ending.begin(), [](char c) {

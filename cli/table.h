@@ -1,5 +1,5 @@
-// A schedule as records: read one at a time from a source, written one at a time to a sink, so
-// that a table of any length passes through without being held whole.
+// A schedule as records, read one at a time from a source, and the bytes its results are written
+// as, so that a table of any length passes through without being held whole (see sink.h).
 #pragma once
 
 #include <optional>
@@ -53,24 +53,6 @@ class ByteSink {
 public:
     virtual ~ByteSink() = default;
     virtual bool Write(std::string_view bytes) = 0;
-};
-
-enum class Verdict { Complies, NonCompliant, Invalid };
-
-// The result table in one format. False once writing failed: stop.
-class Sink {
-public:
-    virtual ~Sink() = default;
-    // A row above the header (a title), as the schedule has it.
-    virtual bool Title(const Record& row) = 0;
-    // The column names; `verdictColumn` is the one that holds the verdict.
-    virtual bool Header(const std::vector<std::string>& names, std::size_t verdictColumn) = 0;
-    // A unit's row: its fields, with the kinds of those that are numbers.
-    virtual bool Add(const Record& row, Verdict verdict) = 0;
-    // Every row given: completes the table.
-    virtual bool Finish() { return true; }
-    // Why writing failed, where the reason is the writer's own rather than its byte sink's.
-    virtual std::string Failure() const { return {}; }
 };
 
 } // namespace table

@@ -2,13 +2,15 @@
 
 #include "cli/csv.h"
 #include "cli/escape.h"
+#include "cli/html_report.h"
+#include "cli/system.h"
 #include "cli/xlsx_writer.h"
 
 namespace batch {
 
 namespace {
 
-class CsvWriter : public table::Sink {
+class CsvWriter : public Sink {
 public:
     CsvWriter(table::ByteSink& out, encoding::Encoding encoding, bool byteOrderMark)
         : m_out(out), m_encoding(encoding), m_encoder(encoding), m_byteOrderMark(byteOrderMark) {}
@@ -17,7 +19,7 @@ public:
     bool Header(const std::vector<std::string>& names, std::size_t) override {
         return Write(names);
     }
-    bool Add(const table::Record& row, table::Verdict) override { return Write(row.fields); }
+    bool Add(const Unit& unit) override { return Write(unit.row.fields); }
     std::string Failure() const override { return m_failure; }
 
 private:
@@ -79,7 +81,7 @@ void AppendJsonString(const std::string& text, std::string& out) {
 }
 
 // One JSON object a line, keyed by the header's names. Titles have no place in it.
-class JsonLinesWriter : public table::Sink {
+class JsonLinesWriter : public Sink {
 public:
     explicit JsonLinesWriter(table::ByteSink& out) : m_out(out) {}
 
@@ -88,7 +90,8 @@ public:
         m_keys = names;
         return true;
     }
-    bool Add(const table::Record& row, table::Verdict) override {
+    bool Add(const Unit& unit) override {
+        const table::Record& row = unit.row;
         m_line.assign(1, '{');
         for (std::size_t i = 0; i < m_keys.size(); ++i) {
             if (i > 0) m_line += ",";
@@ -108,12 +111,15 @@ private:
 
 } // namespace
 
-std::unique_ptr<table::Sink> MakeWriter(const WriterOptions& options, table::ByteSink& out) {
+std::unique_ptr<Sink> MakeWriter(const WriterOptions& options, table::ByteSink& out) {
     switch (options.format) {
     case Format::JsonLines:
         return std::make_unique<JsonLinesWriter>(out);
     case Format::Xlsx:
         return MakeXlsxWriter(*options.check, options.inputName, out);
+    case Format::Html:
+        return MakeHtmlReport(*options.check,
+                              {options.title, sys::FileName(options.inputName), options.date}, out);
     case Format::Csv:
         break;
     }

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "cli/escape.h"
+#include "cli/spool.h"
 #include "cli/system.h"
 #include "cli/writers.h"
 #include "frame/number.h"
@@ -65,7 +66,7 @@ std::string LibraryReason(lxw_error error) {
     }
 }
 
-class XlsxWriter : public table::Sink {
+class XlsxWriter : public Sink {
 public:
     XlsxWriter(const Check& check, const std::string& inputName, table::ByteSink& out)
         : m_check(check), m_inputName(inputName), m_out(out) {
@@ -94,9 +95,9 @@ public:
         m_dateTime = workbook_add_format(m_book);
         format_set_num_format(m_dateTime, "yyyy-mm-dd hh:mm:ss");
         for (const auto& [verdict, colours] :
-             {std::pair{table::Verdict::Complies, kComplies},
-              std::pair{table::Verdict::NonCompliant, kNonCompliant},
-              std::pair{table::Verdict::Invalid, kInvalid}}) {
+             {std::pair{Outcome::Status::Complies, kComplies},
+              std::pair{Outcome::Status::NonCompliant, kNonCompliant},
+              std::pair{Outcome::Status::Invalid, kInvalid}}) {
             lxw_format* format = workbook_add_format(m_book);
             format_set_bg_color(format, colours.fill);
             format_set_font_color(format, colours.font);
@@ -125,10 +126,11 @@ public:
         return true;
     }
 
-    bool Add(const table::Record& row, table::Verdict verdict) override {
-        ++m_counts[static_cast<int>(verdict)];
-        m_verdict = m_verdicts[static_cast<int>(verdict)];
-        return Row(row, nullptr);
+    bool Add(const Unit& unit) override {
+        const auto status = static_cast<int>(unit.outcome.status);
+        ++m_counts[status];
+        m_verdict = m_verdicts[status];
+        return Row(unit.row, nullptr);
     }
 
     bool Finish() override {
@@ -222,9 +224,9 @@ private:
         }
         const std::pair<const char*, int> counts[] = {
             {"设备数", total},
-            {"符合", m_counts[static_cast<int>(table::Verdict::Complies)]},
-            {"不符合", m_counts[static_cast<int>(table::Verdict::NonCompliant)]},
-            {kInvalidVerdict, m_counts[static_cast<int>(table::Verdict::Invalid)]},
+            {"符合", m_counts[static_cast<int>(Outcome::Status::Complies)]},
+            {"不符合", m_counts[static_cast<int>(Outcome::Status::NonCompliant)]},
+            {kInvalidVerdict, m_counts[static_cast<int>(Outcome::Status::Invalid)]},
         };
         for (const auto& [label, count] : counts) {
             worksheet_write_string(sheet, row, 0, label, m_bold);
@@ -236,23 +238,10 @@ private:
 
     // The finished workbook, into the output.
     bool CopyOut() {
-        sys::InputFile file;
         std::string reason;
-        if (!file.Open(m_file.Path(), reason)) {
-            m_failure = "无法读取生成的 .xlsx：" + reason;
-            return false;
-        }
-        std::string buffer(64 * 1024, '\0');
-        for (;;) {
-            const std::ptrdiff_t read = file.Read(buffer.data(), buffer.size(), reason);
-            if (read < 0) {
-                m_failure = "无法读取生成的 .xlsx：" + reason;
-                return false;
-            }
-            if (read == 0) return true;
-            if (!m_out.Write(std::string_view(buffer.data(), static_cast<std::size_t>(read))))
-                return false;
-        }
+        if (CopyFileTo(m_file.Path(), m_out, reason)) return true;
+        if (!reason.empty()) m_failure = "无法读取生成的 .xlsx：" + reason;
+        return false;
     }
 
     const Check& m_check;
@@ -280,8 +269,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<table::Sink> MakeXlsxWriter(const Check& check, const std::string& inputName,
-                                            table::ByteSink& out) {
+std::unique_ptr<Sink> MakeXlsxWriter(const Check& check, const std::string& inputName,
+                                     table::ByteSink& out) {
     return std::make_unique<XlsxWriter>(check, inputName, out);
 }
 

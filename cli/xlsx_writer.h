@@ -6,14 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "cli/checks.h"
-#include "cli/table.h"
+#include "cli/sink.h"
 
 namespace batch {
 
 // Written by the library to a temporary file, row by row without holding the table, and then
 // copied into `out` (which puts it in its target's place only when all of it is there).
-std::unique_ptr<table::Sink> MakeXlsxWriter(const Check& check, const std::string& inputName,
-                                            table::ByteSink& out);
+std::unique_ptr<Sink> MakeXlsxWriter(const Check& check, const std::string& inputName,
+                                     table::ByteSink& out);
 
 } // namespace batch

@@ -14,30 +14,6 @@ constexpr std::string_view kFullWidthColon = "：";
 constexpr char kCompliantColour[] = "#004200";
 constexpr char kNonCompliantColour[] = "#FF0000";
 
-void AppendEscaped(std::string& html, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        case '"':
-            html += "&quot;";
-            break;
-        case '\'':
-            html += "&#39;";
-            break;
-        default:
-            html += c;
-        }
-    }
-}
-
 std::string LimitLine(const Calculation& calculation) {
     return "限值：" + calculation.limitWorking + "（" + calculation.source + "）";
 }
@@ -81,24 +57,65 @@ std::string CalculationText(const Calculation& calculation, std::string_view nam
 
 std::string CalculationHtml(const Calculation& calculation, std::string_view name) {
     const std::vector<std::string> lines = CalculationLines(calculation, name);
+    const std::vector<std::string> body(lines.begin() + 1, lines.end() - 1);
+    const BlockVerdict verdict = calculation.complies
+                                     ? BlockVerdict{calculation.verdict, "compliant", kCompliantColour}
+                                     : BlockVerdict{calculation.verdict, "non-compliant",
+                                                    kNonCompliantColour};
+    return BlockHtml(lines.front(), !name.empty(), body, verdict);
+}
+
+std::string BlockHtml(std::string_view heading, bool unitHeading,
+                      const std::vector<std::string>& body, const BlockVerdict& verdict) {
+    // Each paragraph kept with the next: a word processor keeps the block on one page too.
+    constexpr char kLine[] = "<p style=\"margin:0;page-break-after:avoid\">";
     std::string html = "<div class=\"calculation\">\n";
-    html += "<p style=\"margin:0;font-weight:bold\">";
-    AppendEscaped(html, lines.front());
-    html += "</p>\n";
-    // Every line but the heading and the verdict, as they are.
-    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-        html += "<p style=\"margin:0\">";
-        AppendEscaped(html, lines[i]);
+    html += unitHeading
+                ? "<h3 style=\"margin:0;font-size:1em;font-weight:bold;page-break-after:avoid\">"
+                : "<p style=\"margin:0;font-weight:bold;page-break-after:avoid\">";
+    html += HtmlEscaped(heading);
+    html += unitHeading ? "</h3>\n" : "</p>\n";
+    for (const std::string& line : body) {
+        html += kLine;
+        html += HtmlEscaped(line);
         html += "</p>\n";
     }
     html += "<p style=\"margin:0\">";
     html += kVerdictLead;
-    html += calculation.complies ? "<span class=\"verdict compliant\" style=\"color:"
-                                 : "<span class=\"verdict non-compliant\" style=\"color:";
-    html += calculation.complies ? kCompliantColour : kNonCompliantColour;
+    html += "<span class=\"verdict ";
+    html += verdict.cssClass;
+    html += "\" style=\"color:";
+    html += verdict.colour;
     html += ";font-weight:bold\">";
-    AppendEscaped(html, calculation.verdict);
+    html += HtmlEscaped(verdict.text);
     html += "</span></p>\n</div>\n";
+    return html;
+}
+
+std::string HtmlEscaped(std::string_view text) {
+    std::string html;
+    html.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '"':
+            html += "&quot;";
+            break;
+        case '\'':
+            html += "&#39;";
+            break;
+        default:
+            html += c;
+        }
+    }
     return html;
 }
 
@@ -148,4 +165,12 @@ std::string InputLine(std::string_view caption, std::string_view symbol, std::st
 
 std::string TableNumber(std::string_view tableTitle) {
     return std::string(tableTitle.substr(0, tableTitle.find(' ')));
+}
+
+std::string TableSource(std::string_view tableTitle, const std::vector<std::string>& cellNames) {
+    if (cellNames.empty()) return std::string(tableTitle);
+    std::string source = TableNumber(tableTitle);
+    for (std::size_t i = 0; i < cellNames.size(); ++i)
+        source.append(i == 0 ? " " : " 或 ").append(cellNames[i]);
+    return source;
 }

@@ -22,6 +22,11 @@ struct Calculation {
     std::string verdict; // the dialog's verdict sentence, 符合 or 不符合 in its words
 };
 
+// How much of a calculation is written out. A table of many units states only its outcome (the
+// value, the limit, the margin, the source and the verdict), and is spared the rest, the title
+// too.
+enum class Detail { Outcome, Full };
+
 // Sets the checked value and its limit, both in "%f", the margin (`marginWorking` says which
 // way it is taken) and the verdict.
 void SetOutcome(Calculation& calculation, double value, double limit, double margin, bool complies,
@@ -34,8 +39,22 @@ std::vector<std::string> CalculationLines(const Calculation& calculation,
 // The lines joined with "\n", no line break after the last.
 std::string CalculationText(const Calculation& calculation, std::string_view name = {});
 // The same lines as an HTML fragment that keeps its look pasted into a word processor: one
-// paragraph a line, every text escaped, the verdict in its colour; no script, no link.
+// paragraph a line, every text escaped, the verdict in its colour; no script, no link. A unit's
+// name heads it as a heading, so that a report's units can be found by it.
 std::string CalculationHtml(const Calculation& calculation, std::string_view name = {});
+
+// A block as CalculationHtml writes it, from its parts: a heading (a unit's name as a heading
+// element, else a bold paragraph), the lines, and "结论：" with the verdict in its colour.
+struct BlockVerdict {
+    std::string_view text;
+    std::string_view cssClass; // "compliant", "non-compliant", …
+    std::string_view colour;   // "#004200"
+};
+std::string BlockHtml(std::string_view heading, bool unitHeading,
+                      const std::vector<std::string>& body, const BlockVerdict& verdict);
+
+// `text` with the characters HTML gives a meaning to (& < > " ') written as references.
+std::string HtmlEscaped(std::string_view text);
 
 // How values enter the written-out formulas, so that each can be checked by hand:
 // - an input is the shortest decimal that reads back to the same double, never with an
@@ -55,3 +74,8 @@ std::string InputLine(std::string_view caption, std::string_view symbol, std::st
 
 // "表5.4.5" of the table title "表5.4.5 冷水(热泵)机组制冷性能系数".
 std::string TableNumber(std::string_view tableTitle);
+
+// Where a limit picked from a table comes from: its number and the cell's name
+// ("表5.3.26 两管制定风量系统/办公建筑/粗效过滤"); every cell that holds the value picked, joined
+// with " 或 ", where several do; the table's whole title where none is known.
+std::string TableSource(std::string_view tableTitle, const std::vector<std::string>& cellNames);

@@ -1,8 +1,10 @@
 #include "frame/limit_check_dialog.h"
 
+#include "frame/calculation.h"
 #include "frame/messages.h"
 #include "frame/number.h"
 #include "frame/query_link.h"
+#include "hesklor/tables/standard_table.h"
 #include "platform/message_box.h"
 
 CLimitCheckDlg::CLimitCheckDlg(const DialogTemplate& dialogTemplate, int nVerdictLabelId,
@@ -11,6 +13,7 @@ CLimitCheckDlg::CLimitCheckDlg(const DialogTemplate& dialogTemplate, int nVerdic
 
 void CLimitCheckDlg::OnInitCheck() {
     m_dLimit = -1.0;
+    m_limitSource.clear();
 }
 
 bool CLimitCheckDlg::OnCommand(int id) {
@@ -27,6 +30,10 @@ void CLimitCheckDlg::OnQuery() {
         return;
     GetDlgItem(m_query.nLabelId)->SetWindowText(m_query.labelPrefix + *text);
     m_dLimit = ReadNumber(*text);
+    const hesklor::StandardTable* table = hesklor::FindStandardTable(m_query.tableTitle);
+    m_limitSource = TableSource(m_query.tableTitle,
+                                table ? hesklor::CellNamesHolding(*table, std::string(*text))
+                                      : std::vector<std::string>());
 }
 
 bool CLimitCheckDlg::CheckLimitChosen() const {

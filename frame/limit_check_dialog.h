@@ -1,6 +1,8 @@
 // A check dialog whose limit the user picks from a table of the standard.
 #pragma once
 
+#include <string>
+
 #include "frame/check_dialog.h"
 
 // Where a dialog's limit comes from and where it is shown.
@@ -27,6 +29,8 @@ protected:
 
     // -1.0 until a value is picked; a negative pick also means none is usable.
     double m_dLimit = -1.0;
+    // The cell (or cells) of the table that hold the value picked, for the calculation.
+    std::string m_limitSource;
 
 private:
     const LimitQuery& m_query;

@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev              # the fuzzer (libFuzzer)
   xvfb xauth xdotool x11-utils libx11-dev  # end-to-end tests and the start-up benchmark
   xclip                                 # end-to-end: what the program put on the clipboard
+  chromium poppler-utils                # 计算书 printed to PDF and read back (pdftotext)
   dbus-daemon                           # a private session bus for the program under test
   desktop-file-utils                    # validating the menu entries
   libxml2-utils                         # checking the Windows manifest is well-formed

@@ -64,4 +64,13 @@ const TableCell* FindValueCell(const StandardTable& table, std::string_view name
     return nullptr;
 }
 
+std::vector<std::string> CellNamesHolding(const StandardTable& table, std::string_view text) {
+    std::vector<std::string> names;
+    for (const TableCell* cell : ValueCells(table)) {
+        if (cell->text == text)
+            names.push_back(CellName(table, *cell));
+    }
+    return names;
+}
+
 } // namespace hesklor

@@ -42,6 +42,8 @@ const StandardTable* FindStandardTable(std::string_view title);
 std::string CellName(const StandardTable& table, const TableCell& cell);
 // The value cell with this name, or nullptr.
 const TableCell* FindValueCell(const StandardTable& table, std::string_view name);
+// The names of the value cells that read `text` (the viewer hands back only a cell's text).
+std::vector<std::string> CellNamesHolding(const StandardTable& table, std::string_view text);
 std::vector<const TableCell*> ValueCells(const StandardTable& table);
 
 } // namespace hesklor

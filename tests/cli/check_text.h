@@ -29,12 +29,15 @@ public:
 };
 
 inline TextReport CheckText(const char* check, const std::string& fileName, const std::string& text,
-                            Format format = Format::Csv, const std::vector<HeaderMap>& maps = {}) {
+                            Format format = Format::Csv, const std::vector<HeaderMap>& maps = {},
+                            const std::string& title = {}) {
     csv::Reader reader(text);
     StringSink out;
     WriterOptions options;
     options.format = format;
     options.check = FindCheck(check);
+    options.inputName = fileName;
+    options.title = title;
     const auto writer = MakeWriter(options, out);
     TextReport report;
     report.exitStatus = CheckSchedule(*options.check, fileName, reader, *writer, maps,

@@ -51,6 +51,16 @@ status=$?
 expect "full disk" 2 "^无法写入文件 .*result\.csv："
 [ "$(cat "$work/full/result.csv")" = "an earlier result" ] || fail "full disk: the earlier result was changed"
 [ "$(entries "$work/full")" = "result.csv " ] || fail "full disk: left behind: $(entries "$work/full")"
+# A report's blocks wait in the temporary folder: where it cannot be written, or fills up, the
+# report fails with the system's reason and an earlier one stays as it was.
+printf 'an earlier report\n' >"$work/full/report.html"
+TMPDIR=$work/no-such-folder run ehr "$work/big.csv" -o "$work/full/report.html"
+expect "no temporary folder" 2 "^无法建立临时文件：.+"
+(ulimit -f 8 && exec "$program" ehr "$work/big.csv" -o "$work/full/report.html") >"$work/out" 2>"$work/err"
+status=$?
+expect "temporary folder full" 2 "^无法写入(临时)?文件.*：.+"
+[ "$(cat "$work/full/report.html")" = "an earlier report" ] || fail "report: the earlier one was changed"
+[ "$(entries "$work/full")" = "report.html result.csv " ] || fail "report: left behind: $(entries "$work/full")"
 # A disk that is really full, where the machine lets a small one be mounted.
 mkdir "$work/tmpfs"
 if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=64k tmpfs "$work/tmpfs" 2>/dev/null; then

@@ -47,6 +47,14 @@ run water "$fixtures/water.csv" --bom
 run water "$fixtures/water.csv" --format xml
 [ "$status" = 2 ] || fail "an unknown format exits $status"
 
+# 计算书: -o x.html picks the format; the report is the one the fixture holds (the date aside).
+run fan "$fixtures/fan.csv" --title 测试项目 -o "$work/计算书.html"
+[ "$status" = 2 ] && [ ! -s "$work/out" ] || fail "report exits $status"
+sed -E 's|<tr><th>日期</th><td>[0-9]{4}-[0-9]{2}-[0-9]{2}</td></tr>|<tr><th>日期</th><td></td></tr>|' "$work/计算书.html" |
+  cmp -s - "$fixtures/fan.expected.html" || fail "the report differs from fan.expected.html"
+run fan "$fixtures/fan.csv" --format html
+grep -q "<tr><th>日期</th><td>$(date +%Y-%m-%d)</td></tr>" "$work/out" || fail "the report is not dated today"
+
 # A GBK schedule as Excel saves "CSV (逗号分隔)" on Chinese Windows: its table in GBK again, the
 # names intact, the Chinese type understood; --bom or --encoding say otherwise.
 printf '冷水机组表\n设备编号,机组类型,额定制冷量(kW),性能系数(W/W)\n冷机-1,水冷-螺杆式,400,5\n' |

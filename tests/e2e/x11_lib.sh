@@ -72,7 +72,7 @@ ehr_block='水泵耗电输热比(EHR)
 室外主干线总长度∑L(m): 600
 EHR1 = N / (Q·η) = 5 / (1000 × 0.80) = 0.006250
 EHR2 = 0.0056 × (14 + α·∑L) / △t = 0.0056 × (14 + 0.0092 × 600) / 10 = 0.010931
-限值：EHR2 = 0.010931（GB 50189-2005 第5.2.8条 EHR2 公式，当500m<∑L<1000m之间时，α=0.0092）
+限值：EHR2 = 0.010931（GB 50189-2005 第5.2.8条 EHR2 公式，α=0.0092）
 余量：EHR2 - EHR1 = 0.004681
 结论：EHR1小于或等于EHR2, 符合!'
 expect_copied_calculation() {
@@ -103,7 +103,7 @@ expect_copied_calculation() {
   [ "$(xclip -o -selection clipboard)" = "$ehr_block" ] ||
     fail "copied text: $(xclip -o -selection clipboard | head -c 600)"
   xclip -o -selection clipboard -t text/html |
-    grep -qF '<p style="margin:0">EHR1 = N / (Q·η) = 5 / (1000 × 0.80) = 0.006250</p>' ||
+    grep -qF '>EHR1 = N / (Q·η) = 5 / (1000 × 0.80) = 0.006250</p>' ||
     fail "copied HTML: $(xclip -o -selection clipboard -t text/html | head -c 600)"
   xdotool key --clearmodifiers Escape
   wait "$pid" || fail "exit status $? after copying"

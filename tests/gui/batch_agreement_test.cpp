@@ -1,6 +1,8 @@
 // The batch checker and the dialogs judge the same inputs alike: each case is typed into the real
-// dialog and given to zembrook-check's checker as one row, and the two verdicts must be equal.
+// dialog and given to zembrook-check's checker as one row, and the two verdicts must be equal;
+// what 复制计算过程 copies is that unit's block of the 计算书.
 #include <QComboBox>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -29,6 +31,35 @@ std::map<std::string, std::string> CheckRow(const char* check, const std::string
     return fields;
 }
 
+// The 计算书 of a one-unit schedule (a unit named U-1): its block, line by line, as a word
+// processor reads the HTML.
+QStringList ReportBlock(const char* check, const std::string& header, const std::string& row) {
+    const auto report = batch::testing::CheckText(check, "case.csv",
+                                                  "name," + header + "\nU-1," + row + "\n",
+                                                  batch::Format::Html);
+    const std::size_t begin = report.table.find("<div class=\"calculation\">");
+    const std::size_t end = report.table.find("</div>", begin);
+    if (end == std::string::npos) {
+        ADD_FAILURE() << "no block for " << row;
+        return {};
+    }
+    QTextDocument document;
+    document.setHtml(QString::fromStdString(report.table.substr(begin, end + 6 - begin)));
+    return document.toPlainText().split(QLatin1Char('\n'));
+}
+
+// The dialog's 复制计算过程 gives the report's block: headed by the dialog's title rather than by
+// the unit's name, the same lines after it.
+void ExpectCopiedAsReported(CDialog& dlg, const QStringList& reported) {
+    SetClipboardText(QString());
+    ChooseFromContextMenu(dlg, Qt::Key_C);
+    const QStringList copied = ClipboardText().split(QLatin1Char('\n'));
+    ASSERT_GT(reported.size(), 5);
+    EXPECT_EQ(reported.front(), QStringLiteral("U-1"));
+    EXPECT_EQ(copied.front(), Widget(dlg)->windowTitle());
+    EXPECT_EQ(copied.mid(1), reported.mid(1));
+}
+
 QString Field(const std::map<std::string, std::string>& row, const char* column) {
     const auto found = row.find(column);
     return found == row.end() ? QString() : QString::fromStdString(found->second);
@@ -47,9 +78,10 @@ TEST(BatchAgreesWithDialogs, Cop) {
             TypeInto(dlg, IDC_COP_CAPACITY, c.capacity);
             TypeInto(dlg, IDC_COP_VALUE, c.cop);
             Click(dlg, IDOK);
-            const auto row = CheckRow("cop", "type,capacity,cop",
-                                      std::to_string(c.type) + "," + c.capacity + "," + c.cop);
+            const std::string values = std::to_string(c.type) + "," + c.capacity + "," + c.cop;
+            const auto row = CheckRow("cop", "type,capacity,cop", values);
             EXPECT_EQ(Field(row, "verdict"), Text(dlg, IDC_COP_VERDICT));
+            ExpectCopiedAsReported(dlg, ReportBlock("cop", "type,capacity,cop", values));
             Click(dlg, IDCANCEL);
         });
     }
@@ -70,6 +102,8 @@ TEST(BatchAgreesWithDialogs, Ehr) {
             EXPECT_EQ(Field(row, "verdict"), Text(dlg, IDC_EHR_VERDICT));
             EXPECT_TRUE(Text(dlg, IDC_EHR_ACTUAL_LINE).endsWith(Field(row, "ehr1")));
             EXPECT_TRUE(Text(dlg, IDC_EHR_ALLOWED_LINE).endsWith(Field(row, "ehr2")));
+            ExpectCopiedAsReported(dlg, ReportBlock("ehr", "shaft_power,heat_load,efficiency,delta_t,length",
+                                                    std::string("5,1000,80,10,") + length));
             Click(dlg, IDCANCEL);
         });
     }
@@ -94,6 +128,8 @@ TEST(BatchAgreesWithDialogs, Fan) {
                                       std::string("1440,80,") + cell + "," + flags);
             EXPECT_EQ(Field(row, "verdict"), Text(dlg, IDC_PCL_VERDICT));
             EXPECT_EQ(Field(row, "ws"), Text(dlg, IDC_PCL_RESULT));
+            ExpectCopiedAsReported(dlg, ReportBlock("fan", "pressure,efficiency,cell,preheat_coil,wet_film",
+                                                    std::string("1440,80,") + cell + "," + flags));
             Click(dlg, IDCANCEL);
         });
     }
@@ -114,6 +150,8 @@ TEST(BatchAgreesWithDialogs, Water) {
             const auto row = CheckRow("water", "head,delta_t,efficiency,cell", std::string(head) + ",5,75,空调冷水管道");
             EXPECT_EQ(Field(row, "verdict"), Text(dlg, IDC_WST_VERDICT));
             EXPECT_EQ(Field(row, "er"), Text(dlg, IDC_WST_RESULT));
+            ExpectCopiedAsReported(dlg, ReportBlock("water", "head,delta_t,efficiency,cell",
+                                                    std::string(head) + ",5,75,空调冷水管道"));
             Click(dlg, IDCANCEL);
         });
     }

@@ -91,7 +91,6 @@ TEST(CopyCalculation, EhrShortcutCopiesTheBlockAsTextAndHtml) {
         const QString html = ClipboardHtml();
         EXPECT_EQ(HtmlAsText(html), Utf8(dialog_cases::kEhrBlock));
         EXPECT_TRUE(html.contains(Utf8("color:#004200"))) << "the verdict in its colour";
-        EXPECT_TRUE(html.contains(Utf8("500m&lt;∑L&lt;1000m"))) << "escaped";
         Click(dlg, IDCANCEL);
     });
 }
@@ -104,6 +103,7 @@ TEST(CopyCalculation, CopEntryCopiesTheBlock) {
         ChooseFromContextMenu(dlg, Qt::Key_C);
         EXPECT_EQ(ClipboardText(), Utf8(dialog_cases::kCopBlock));
         EXPECT_TRUE(ClipboardHtml().contains(Utf8("color:#FF0000")));
+        EXPECT_TRUE(ClipboardHtml().contains(Utf8("水冷/螺杆式/&lt;528"))) << "escaped";
         Click(dlg, IDCANCEL);
     });
 }

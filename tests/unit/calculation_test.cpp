@@ -6,7 +6,9 @@
 #include "checks/cop_calculation.h"
 #include "checks/ehr_calculation.h"
 #include "checks/fan_calculation.h"
+#include "checks/fan_rule.h"
 #include "checks/water_calculation.h"
+#include "hesklor/tables/standard_table.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ TEST(EhrCalculation, WritesOutBothRatiosTheAlphaBandAndTheVerdict) {
           "EHR1 = N / (Q·η) = 5 / (1000 × 0.80) = 0.006250",
           "EHR2 = 0.0056 × (14 + α·∑L) / △t = 0.0056 × (14 + 0.0092 × 600) / 10 = 0.010931",
           "限值：EHR2 = 0.010931（GB 50189-2005 第5.2.8条 EHR2 "
-          "公式，当500m<∑L<1000m之间时，α=0.0092）",
+          "公式，α=0.0092）",
           "余量：EHR2 - EHR1 = 0.004681", "结论：EHR1小于或等于EHR2, 符合!"}},
         // EHR1 = 7.5 / 684 = 0.0109649; EHR2 = (500 x 0.0115 + 14) x 0.0056 / 20 = 0.00553.
         {{7.5, 800, 85.5, 20, 500},
@@ -61,7 +63,7 @@ TEST(EhrCalculation, WritesOutBothRatiosTheAlphaBandAndTheVerdict) {
           "电机和传动效率η(%): 85.5", "设计供回水温差△t(℃): 20", "室外主干线总长度∑L(m): 500",
           "EHR1 = N / (Q·η) = 7.5 / (800 × 0.855) = 0.010965",
           "EHR2 = 0.0056 × (14 + α·∑L) / △t = 0.0056 × (14 + 0.0115 × 500) / 20 = 0.005530",
-          "限值：EHR2 = 0.005530（GB 50189-2005 第5.2.8条 EHR2 公式，当∑L≤500m时，α=0.0115）",
+          "限值：EHR2 = 0.005530（GB 50189-2005 第5.2.8条 EHR2 公式，α=0.0115）",
           "余量：EHR2 - EHR1 = -0.005435", "结论：EHR1大于EHR2, 不符合!"}},
         // EHR1 = 3 / 2000 = 0.0015; EHR2 = (1200 x 0.0069 + 14) x 0.0056 / 25 = 0.00499072.
         {{3, 2000, 100, 25, 1200},
@@ -69,7 +71,7 @@ TEST(EhrCalculation, WritesOutBothRatiosTheAlphaBandAndTheVerdict) {
           "电机和传动效率η(%): 100", "设计供回水温差△t(℃): 25", "室外主干线总长度∑L(m): 1200",
           "EHR1 = N / (Q·η) = 3 / (2000 × 1.00) = 0.001500",
           "EHR2 = 0.0056 × (14 + α·∑L) / △t = 0.0056 × (14 + 0.0069 × 1200) / 25 = 0.004991",
-          "限值：EHR2 = 0.004991（GB 50189-2005 第5.2.8条 EHR2 公式，当∑L≥1000m时，α=0.0069）",
+          "限值：EHR2 = 0.004991（GB 50189-2005 第5.2.8条 EHR2 公式，α=0.0069）",
           "余量：EHR2 - EHR1 = 0.003491", "结论：EHR1小于或等于EHR2, 符合!"}},
     };
     for (const EhrCase& c : cases)
@@ -174,13 +176,13 @@ TEST(WaterCalculation, WritesOutTheRatioAgainstThePickedMaximum) {
         EXPECT_EQ(CalculationLines(water::Calculate(c.inputs)), c.lines);
 }
 
-// The text of an HTML fragment, one line a paragraph, entities read back.
+// The text of an HTML fragment, one line a paragraph or heading, entities read back.
 Lines HtmlText(const std::string& html) {
     Lines lines;
-    const std::regex paragraph("<p[^>]*>(.*?)</p>");
+    const std::regex paragraph("<(p|h3)\\b[^>]*>(.*?)</\\1>");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), paragraph);
          it != std::sregex_iterator(); ++it) {
-        std::string text = std::regex_replace((*it)[1].str(), std::regex("<[^>]*>"), "");
+        std::string text = std::regex_replace((*it)[2].str(), std::regex("<[^>]*>"), "");
         for (const auto& [entity, character] : {std::pair{"&lt;", "<"},
                                                 {"&gt;", ">"},
                                                 {"&quot;", "\""},
@@ -213,6 +215,10 @@ TEST(CalculationBlock, ANameHeadsItElseTheTitleAndTheHtmlSaysTheSameLines) {
     EXPECT_NE(html.find("P-1 &lt;script&gt;alert(1)&lt;/script&gt; &amp; &#39;A&amp;amp;B&quot;"),
               std::string::npos);
     EXPECT_NE(html.find("color:#004200"), std::string::npos) << "the compliant colour";
+    EXPECT_TRUE(std::regex_search(html, std::regex("<h3[^>]*>P-1 &lt;script")))
+        << "a unit's name is a heading";
+    EXPECT_EQ(CalculationHtml(calculation).find("<h3"), std::string::npos)
+        << "a dialog's title is not";
 
     const std::string red = CalculationHtml(ehr::Calculate({7.5, 800, 85.5, 20, 500}));
     EXPECT_NE(red.find("color:#FF0000"), std::string::npos);
@@ -220,3 +226,14 @@ TEST(CalculationBlock, ANameHeadsItElseTheTitleAndTheHtmlSaysTheSameLines) {
 }
 
 } // namespace
+
+// The viewer hands back only a cell's text: the source names every cell that reads it.
+TEST(CalculationSource, APickedValueNamesTheCellsThatHoldIt) {
+    const hesklor::StandardTable& fanTable = *hesklor::FindStandardTable(fan::kTableTitle);
+    EXPECT_EQ(TableSource(fan::kTableTitle, hesklor::CellNamesHolding(fanTable, "0.42")),
+              "表5.3.26 两管制定风量系统/办公建筑/粗效过滤");
+    EXPECT_EQ(TableSource(fan::kTableTitle, hesklor::CellNamesHolding(fanTable, "0.58")),
+              "表5.3.26 四管制定风量系统/商业、旅馆建筑/粗、中效过滤 或 两管制变风量系统/办公建筑/粗效过滤");
+    EXPECT_EQ(TableSource(fan::kTableTitle, hesklor::CellNamesHolding(fanTable, "0.99")),
+              fan::kTableTitle);
+}

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# zembrook-check.exe under Wine gives, byte for byte, the tables and error lines the Linux build is
-# held to (the expected files of tests/cli/fixtures/), for schedules with Chinese file names: the
+# zembrook-check.exe under Wine gives, byte for byte, the tables, reports and error lines the Linux
+# build is held to (the expected files of tests/cli/fixtures/), for schedules with Chinese file names: the
 # wide command line, files opened by their UTF-16 path, LF line ends, the same exit statuses.
 # Usage: same_output_test.sh WINE_RUNNER PROGRAM.exe FIXTURES
 set -u
@@ -48,6 +48,15 @@ for schedule in "$fixtures"/*.csv; do
   (cd "$work" && "$runner" "$program" "$check" "$chinese" -o "结果-$base.csv" >"$base.out" 2>/dev/null)
   [ ! -s "$work/$base.out" ] && cmp -s "$work/结果-$base.csv" "$expected_table" || fail "$chinese: -o 结果-$base.csv"
 done
+
+# 计算书 from a schedule in a Chinese folder, named the Windows way: the Linux build's report,
+# the schedule's name and the date aside.
+mkdir -p "$work/项目资料"
+cp "$fixtures/fan.csv" "$work/项目资料/设备表-风机.csv"
+(cd "$work" && "$runner" "$program" fan '项目资料\设备表-风机.csv' --title 测试项目 -o 计算书.html >/dev/null 2>&1)
+sed -E -e 's|<tr><th>日期</th><td>[0-9]{4}-[0-9]{2}-[0-9]{2}</td></tr>|<tr><th>日期</th><td></td></tr>|' \
+    -e 's|<td>设备表-风机.csv</td>|<td>fan.csv</td>|' "$work/计算书.html" |
+  cmp -s - "$fixtures/fan.expected.html" || fail "计算书.html differs from the Linux build's report"
 
 [ "$failures" -eq 0 ] && echo "zembrook-check.exe gives the Linux build's output for every fixture"
 exit "$failures"
