@@ -13,7 +13,7 @@ std::optional<Calculation> Calculate(int typeIndex, double capacity, double cop,
     Calculation calculation;
     SetOutcome(calculation, cop, *minimum, cop - *minimum, complies,
                VerdictText(complies, *minimum));
-    calculation.source = TableNumber(kTableTitle) + " " + *TableCell(typeIndex, capacity);
+    calculation.source = TableSource(kTableTitle, {*TableCell(typeIndex, capacity)});
     if (detail == Detail::Outcome) return calculation;
     calculation.title = kCopDialog.title;
 

@@ -1,10 +1,12 @@
 #include "cli/html_report.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
 #include "cli/escape.h"
+#include "cli/outcome_style.h"
 #include "cli/spool.h"
 #include "frame/calculation.h"
 #include "res/version.h"
@@ -15,19 +17,11 @@ namespace {
 
 constexpr char kStandard[] = "GB 50189-2005《公共建筑节能设计标准》";
 
-// The three outcomes as the report names and colours them. The words, not the colours, carry
-// the verdict: a page printed in black and white still says it.
-struct Kind {
-    const char* word;
-    const char* cssClass;
-};
-constexpr Kind kKinds[] = {
-    {"符合", "compliant"}, {"不符合", "non-compliant"}, {"输入无效", "invalid"}};
-constexpr char kInvalidColour[] = "#9C5700";
-
-std::size_t IndexOf(Outcome::Status status) {
-    return static_cast<std::size_t>(status);
-}
+// The outcomes' words and colours (outcome_style.h). The words, not the colours, carry the
+// verdict: a page printed in black and white still says it. A verdict's text is in the dialogs'
+// colour; an invalid row's in the spreadsheet's.
+constexpr std::uint32_t kTextColours[] = {kCompliantRgb, kNonCompliantRgb,
+                                          kOutcomeStyles[2].font};
 
 // A text from the schedule or the command line, on one line and as typed.
 std::string Shown(std::string_view text) {
@@ -70,10 +64,9 @@ table.counts td { text-align: right; }
 table.bar { width: 100%; table-layout: fixed; border: 0.75pt solid #000; margin: 6pt 0 0; }
 table.bar td { height: 13pt; padding: 0 2pt; font-size: 9pt; text-align: center; white-space: nowrap;
                overflow: hidden; border-right: 0.75pt solid #000; }
-td.compliant { background: #C6EFCE; }
-td.non-compliant { background: #FFC7CE; }
-td.invalid { background: #FFEB9C; }
-div.calculation { break-inside: avoid; page-break-inside: avoid; margin: 0 0 8pt;
+)";
+// Then the bar's fills, and:
+constexpr char kStyleUnits[] = R"(div.calculation { break-inside: avoid; page-break-inside: avoid; margin: 0 0 8pt;
                   padding: 4pt 0 0; border-top: 0.5pt solid #888; }
 h2 + div.calculation { border-top: none; padding-top: 0; }
 table.units { width: 100%; }
@@ -82,10 +75,9 @@ table.units tr { break-inside: avoid; page-break-inside: avoid; }
 table.units th, table.units td { border: 0.5pt solid #000; padding: 1pt 4pt; }
 table.units th { background: #E8E8E8; }
 table.units td.number { text-align: right; font-variant-numeric: tabular-nums; }
-span.compliant { color: #004200; font-weight: bold; }
-span.non-compliant { color: #FF0000; font-weight: bold; }
-span.invalid { color: #9C5700; font-weight: bold; }
-p.end { margin-top: 12pt; font-size: 9pt; }
+)";
+// Then the verdicts' colours, and:
+constexpr char kStyleEnd[] = R"(p.end { margin-top: 12pt; font-size: 9pt; }
 </style>
 )";
 
@@ -101,7 +93,7 @@ public:
     Detail CalculationDetail() const override { return Detail::Full; }
 
     bool Add(const Unit& unit) override {
-        ++m_counts[IndexOf(unit.outcome.status)];
+        ++m_counts[static_cast<std::size_t>(unit.outcome.status)];
         const Calculation* calculation =
             unit.outcome.calculation ? &*unit.outcome.calculation : nullptr;
         m_text = calculation ? CalculationHtml(*calculation, unit.name) : InvalidBlock(unit);
@@ -119,7 +111,7 @@ public:
         head += "<title>计算书 - " + HtmlEscaped(m_check.title);
         if (!m_facts.project.empty()) head += " - " + Shown(m_facts.project);
         head += "</title>\n";
-        head += kStyle;
+        head += Style();
         head += "</head>\n<body>\n<div class=\"Section1\">\n";
         head += TitleBlock() + Summary(total);
         if (total == 0) {
@@ -143,6 +135,18 @@ private:
 
     bool Put(std::string_view text) { return m_out.Write(text); }
 
+    static std::string Style() {
+        std::string style = kStyle;
+        for (const OutcomeStyle& outcome : kOutcomeStyles)
+            style += std::string("td.") + outcome.cssClass + " { background: " +
+                     HtmlColour(outcome.fill) + "; }\n";
+        style += kStyleUnits;
+        for (std::size_t i = 0; i < std::size(kOutcomeStyles); ++i)
+            style += std::string("span.") + kOutcomeStyles[i].cssClass + " { color: " +
+                     HtmlColour(kTextColours[i]) + "; font-weight: bold; }\n";
+        return style + kStyleEnd;
+    }
+
     std::string TitleBlock() const {
         const std::string project =
             m_facts.project.empty() ? std::string("（未填写）") : Shown(m_facts.project);
@@ -165,7 +169,7 @@ private:
         std::string html = "<h2>结果汇总</h2>\n<table class=\"counts\">\n<tr><th>设备数</th><td>" +
                            std::to_string(total) + "</td><td></td></tr>\n";
         for (std::size_t i = 0; i < 3; ++i) {
-            html += std::string("<tr><th>") + kKinds[i].word + "</th><td>" +
+            html += std::string("<tr><th>") + kOutcomeStyles[i].word + "</th><td>" +
                     std::to_string(m_counts[i]) + "</td><td>（" +
                     HtmlEscaped(PercentText(m_counts[i], total)) + "）</td></tr>\n";
         }
@@ -178,12 +182,12 @@ private:
             if (m_counts[i] == 0) continue;
             const int share = PerMille(m_counts[i], total);
             const std::string percent = HtmlEscaped(PercentText(m_counts[i], total));
-            html += std::string("<td class=\"") + kKinds[i].cssClass + "\" style=\"width:" +
+            html += std::string("<td class=\"") + kOutcomeStyles[i].cssClass + "\" style=\"width:" +
                     std::to_string(share / 10) + "." + std::to_string(share % 10) + "%\">";
             if (share >= 150)
-                html += std::string(kKinds[i].word) + " " + percent;
+                html += std::string(kOutcomeStyles[i].word) + " " + percent;
             else if (share >= 40)
-                html += kKinds[i].word;
+                html += kOutcomeStyles[i].word;
             html += "</td>";
         }
         return html + "</tr></table>\n";
@@ -198,11 +202,13 @@ private:
             if (!unit.cell.empty()) where += "，内容：“" + ShowText(unit.cell) + "”";
             body.push_back(where);
         }
-        return BlockHtml(unit.name, true, body, {kInvalidVerdict, "invalid", kInvalidColour});
+        const OutcomeStyle& invalid = StyleOf(Outcome::Status::Invalid);
+        return BlockHtml(unit.name, true, body,
+                         {invalid.word, invalid.cssClass, HtmlColour(invalid.font)});
     }
 
     void ClosingRow(const Unit& unit, const Calculation* calculation) {
-        const Kind& kind = kKinds[IndexOf(unit.outcome.status)];
+        const OutcomeStyle& kind = StyleOf(unit.outcome.status);
         m_text = "<tr><td>" + HtmlEscaped(unit.name) + "</td>";
         for (std::string Calculation::*figure :
              {&Calculation::value, &Calculation::limit, &Calculation::margin}) {

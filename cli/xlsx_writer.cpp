@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "cli/escape.h"
+#include "cli/outcome_style.h"
 #include "cli/spool.h"
 #include "cli/system.h"
 #include "cli/writers.h"
@@ -20,15 +22,6 @@ constexpr char kResultSheet[] = "校核结果";
 constexpr char kSummarySheet[] = "汇总";
 constexpr char kStandard[] = "GB 50189-2005 公共建筑节能设计标准";
 constexpr double kMaxColumnWidth = 60;
-
-// The fill and font of a verdict, as spreadsheet programs show good, bad and neutral cells.
-struct Colours {
-    lxw_color_t fill;
-    lxw_color_t font;
-};
-constexpr Colours kComplies{0xC6EFCE, 0x006100};
-constexpr Colours kNonCompliant{0xFFC7CE, 0x9C0006};
-constexpr Colours kInvalid{0xFFEB9C, 0x9C5700};
 
 // "2024-03-15", "08:30:00" or both, as the library's date; false for any other text.
 bool ReadDate(const std::string& text, lxw_datetime& date, bool& hasDate, bool& hasTime) {
@@ -94,14 +87,11 @@ public:
         format_set_num_format(m_time, "hh:mm:ss");
         m_dateTime = workbook_add_format(m_book);
         format_set_num_format(m_dateTime, "yyyy-mm-dd hh:mm:ss");
-        for (const auto& [verdict, colours] :
-             {std::pair{Outcome::Status::Complies, kComplies},
-              std::pair{Outcome::Status::NonCompliant, kNonCompliant},
-              std::pair{Outcome::Status::Invalid, kInvalid}}) {
+        for (std::size_t i = 0; i < std::size(kOutcomeStyles); ++i) {
             lxw_format* format = workbook_add_format(m_book);
-            format_set_bg_color(format, colours.fill);
-            format_set_font_color(format, colours.font);
-            m_verdicts[static_cast<int>(verdict)] = format;
+            format_set_bg_color(format, kOutcomeStyles[i].fill);
+            format_set_font_color(format, kOutcomeStyles[i].font);
+            m_verdicts[i] = format;
         }
     }
 
@@ -222,15 +212,11 @@ private:
             worksheet_write_string(sheet, row, 0, label, m_bold);
             worksheet_write_string(sheet, row++, 1, text.c_str(), nullptr);
         }
-        const std::pair<const char*, int> counts[] = {
-            {"设备数", total},
-            {"符合", m_counts[static_cast<int>(Outcome::Status::Complies)]},
-            {"不符合", m_counts[static_cast<int>(Outcome::Status::NonCompliant)]},
-            {kInvalidVerdict, m_counts[static_cast<int>(Outcome::Status::Invalid)]},
-        };
-        for (const auto& [label, count] : counts) {
-            worksheet_write_string(sheet, row, 0, label, m_bold);
-            worksheet_write_number(sheet, row++, 1, count, nullptr);
+        worksheet_write_string(sheet, row, 0, "设备数", m_bold);
+        worksheet_write_number(sheet, row++, 1, total, nullptr);
+        for (std::size_t i = 0; i < std::size(kOutcomeStyles); ++i) {
+            worksheet_write_string(sheet, row, 0, kOutcomeStyles[i].word, m_bold);
+            worksheet_write_number(sheet, row++, 1, m_counts[i], nullptr);
         }
         worksheet_set_column(sheet, 0, 0, 10, nullptr);
         worksheet_set_column(sheet, 1, 1, 60, nullptr);

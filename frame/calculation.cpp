@@ -10,9 +10,6 @@
 namespace {
 
 constexpr std::string_view kFullWidthColon = "：";
-// The colours of the dialogs' verdicts: RGB(0, 66, 0) and RGB(255, 0, 0).
-constexpr char kCompliantColour[] = "#004200";
-constexpr char kNonCompliantColour[] = "#FF0000";
 
 std::string LimitLine(const Calculation& calculation) {
     return "限值：" + calculation.limitWorking + "（" + calculation.source + "）";
@@ -23,6 +20,11 @@ std::string MarginLine(const Calculation& calculation) {
 }
 
 constexpr char kVerdictLead[] = "结论：";
+
+// "表5.4.5" of the table title "表5.4.5 冷水(热泵)机组制冷性能系数".
+std::string TableNumber(std::string_view tableTitle) {
+    return std::string(tableTitle.substr(0, tableTitle.find(' ')));
+}
 
 } // namespace
 
@@ -58,11 +60,11 @@ std::string CalculationText(const Calculation& calculation, std::string_view nam
 std::string CalculationHtml(const Calculation& calculation, std::string_view name) {
     const std::vector<std::string> lines = CalculationLines(calculation, name);
     const std::vector<std::string> body(lines.begin() + 1, lines.end() - 1);
-    const BlockVerdict verdict = calculation.complies
-                                     ? BlockVerdict{calculation.verdict, "compliant", kCompliantColour}
-                                     : BlockVerdict{calculation.verdict, "non-compliant",
-                                                    kNonCompliantColour};
-    return BlockHtml(lines.front(), !name.empty(), body, verdict);
+    const std::string colour =
+        HtmlColour(calculation.complies ? kCompliantRgb : kNonCompliantRgb);
+    return BlockHtml(lines.front(), !name.empty(), body,
+                     {calculation.verdict, calculation.complies ? "compliant" : "non-compliant",
+                      colour});
 }
 
 std::string BlockHtml(std::string_view heading, bool unitHeading,
@@ -89,6 +91,14 @@ std::string BlockHtml(std::string_view heading, bool unitHeading,
     html += ";font-weight:bold\">";
     html += HtmlEscaped(verdict.text);
     html += "</span></p>\n</div>\n";
+    return html;
+}
+
+std::string HtmlColour(std::uint32_t rgb) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string html = "#";
+    for (int shift = 20; shift >= 0; shift -= 4)
+        html += kDigits[(rgb >> shift) & 0xF];
     return html;
 }
 
@@ -161,10 +171,6 @@ std::string InputLine(std::string_view caption, std::string_view value) {
 
 std::string InputLine(std::string_view caption, std::string_view symbol, std::string_view value) {
     return InputLine(caption, std::string(symbol) + " = " + std::string(value));
-}
-
-std::string TableNumber(std::string_view tableTitle) {
-    return std::string(tableTitle.substr(0, tableTitle.find(' ')));
 }
 
 std::string TableSource(std::string_view tableTitle, const std::vector<std::string>& cellNames) {

@@ -4,9 +4,14 @@
 // each check writes its own in checks/*_calculation.*.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The colours a verdict is shown in, 0xRRGGBB: dark green for 符合, red for 不符合.
+inline constexpr std::uint32_t kCompliantRgb = 0x004200;
+inline constexpr std::uint32_t kNonCompliantRgb = 0xFF0000;
 
 struct Calculation {
     std::string title;                 // the check's dialog title
@@ -53,6 +58,9 @@ struct BlockVerdict {
 std::string BlockHtml(std::string_view heading, bool unitHeading,
                       const std::vector<std::string>& body, const BlockVerdict& verdict);
 
+// A colour as HTML writes it: 0x004200 as "#004200".
+std::string HtmlColour(std::uint32_t rgb);
+
 // `text` with the characters HTML gives a meaning to (& < > " ') written as references.
 std::string HtmlEscaped(std::string_view text);
 
@@ -71,9 +79,6 @@ std::string FractionText(double percent);
 // none. A formula's symbol, where the caption does not name it, goes before the value: "H = 30".
 std::string InputLine(std::string_view caption, std::string_view value);
 std::string InputLine(std::string_view caption, std::string_view symbol, std::string_view value);
-
-// "表5.4.5" of the table title "表5.4.5 冷水(热泵)机组制冷性能系数".
-std::string TableNumber(std::string_view tableTitle);
 
 // Where a limit picked from a table comes from: its number and the cell's name
 // ("表5.3.26 两管制定风量系统/办公建筑/粗效过滤"); every cell that holds the value picked, joined

@@ -2,15 +2,20 @@
 // the efficiency range, the guard against results that are not finite, and 复制计算过程.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 
 #include "frame/calculation.h"
 #include "platform/dialog.h"
 
+constexpr COLORREF ColourOf(std::uint32_t rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
 inline constexpr COLORREF kColourBlack = RGB(0, 0, 0);
-inline constexpr COLORREF kColourCompliant = RGB(0, 66, 0);
-inline constexpr COLORREF kColourNonCompliant = RGB(255, 0, 0);
+inline constexpr COLORREF kColourCompliant = ColourOf(kCompliantRgb);
+inline constexpr COLORREF kColourNonCompliant = ColourOf(kNonCompliantRgb);
 
 class CCheckDlg : public CDialog {
 public:

@@ -15,9 +15,9 @@ namespace hesklor::win32 {
 namespace {
 
 using platform::win32::ToUtf16;
+using platform::win32::WindowText;
 
 constexpr wchar_t kGridClass[] = L"HesklorTableGrid";
-constexpr wchar_t kCellClass[] = L"HesklorTableCell";
 // Cell windows are numbered in the order of the table's cells from here on.
 constexpr int kFirstCellId = 1000;
 // Where a cell window keeps its accessible object, made when a screen reader first asks.
@@ -59,13 +59,6 @@ CellFacts FactsOf(const StandardTable& table, const TableCell& cell) {
     if (cell.role != CellRole::Value)
         return {ToUtf16(cell.text), {}, HeaderRole(table, cell), false};
     return {ToUtf16(cell.text), ToUtf16(CellName(table, cell)), ROLE_SYSTEM_CELL, true};
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 void SetTabStop(HWND window, bool on) {

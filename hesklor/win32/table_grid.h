@@ -18,6 +18,9 @@ struct TableCell;
 
 namespace hesklor::win32 {
 
+// The window class of a cell, by which tools find the cells.
+inline constexpr wchar_t kCellClass[] = L"HesklorTableCell";
+
 struct GridMetrics {
     std::vector<int> columnWidths; // the text's room, without the lines
     int rowHeight;

@@ -44,10 +44,7 @@ SIZE TextSize(HDC dc, HFONT font, const std::wstring& text) {
 
 SIZE TextSize(HDC dc, HFONT font, HWND control) {
     if (!control) return {0, 0};
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return TextSize(dc, font, text);
+    return TextSize(dc, font, platform::win32::WindowText(control));
 }
 
 void Move(HWND control, int x, int y, int width, int height) {

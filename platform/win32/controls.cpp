@@ -39,11 +39,7 @@ void SetText(WindowHandle window, const std::string& text) {
 }
 
 std::string GetText(WindowHandle window) {
-    HWND hwnd = HwndOf(window);
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return win32::ToUtf8(text.c_str());
+    return win32::ToUtf8(win32::WindowText(HwndOf(window)).c_str());
 }
 
 void Redraw(WindowHandle window) {

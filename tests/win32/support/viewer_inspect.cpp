@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "hesklor/win32/table_grid.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/window.h"
 #include "win32_driver.h"
@@ -22,7 +23,7 @@ namespace {
 BOOL CALLBACK CollectCell(HWND window, LPARAM found) {
     wchar_t name[32] = {};
     ::GetClassNameW(window, name, 32);
-    if (std::wstring(name) == L"HesklorTableCell")
+    if (std::wstring(name) == hesklor::win32::kCellClass)
         reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
     return TRUE;
 }

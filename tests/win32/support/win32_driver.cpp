@@ -235,11 +235,7 @@ int ListCount(WindowHandle combo) {
 }
 
 std::string Text(WindowHandle window) {
-    HWND hwnd = HwndOf(window);
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return ToUtf8(text.c_str());
+    return ToUtf8(platform::win32::WindowText(HwndOf(window)).c_str());
 }
 
 bool IsShown(WindowHandle window) {

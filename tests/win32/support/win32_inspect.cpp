@@ -15,6 +15,7 @@ namespace win32_test {
 using platform::win32::HandleOf;
 using platform::win32::HwndOf;
 using platform::win32::ToUtf8;
+using platform::win32::WindowText;
 
 namespace {
 
@@ -34,13 +35,6 @@ template <class F> auto WithFont(HWND window, F measure) {
     ::SelectObject(dc, previous);
     ::ReleaseDC(window, dc);
     return result;
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 } // namespace

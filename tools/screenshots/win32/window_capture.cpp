@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "hesklor/win32/table_grid.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/window.h"
 
@@ -124,7 +125,7 @@ void DoubleClickCell(platform::WindowHandle viewer, const std::string& utf8Text)
             wchar_t name[32] = {}, shown[64] = {};
             ::GetClassNameW(window, name, 32);
             ::GetWindowTextW(window, shown, 64);
-            if (std::wstring(name) != L"HesklorTableCell" || search->text != shown) return TRUE;
+            if (std::wstring(name) != hesklor::win32::kCellClass || search->text != shown) return TRUE;
             search->found = window;
             return FALSE;
         },
