@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "cli/encoding.h"
@@ -11,12 +12,15 @@ namespace {
 
 using encoding::Encoding;
 
-// A file with these bytes, removed when the test ends.
+// A file with these bytes, removed when the test ends. Its name is the test's own and random
+// too: the tests run as processes of their own, side by side, in one temporary folder.
 class ScratchFile {
 public:
     explicit ScratchFile(const std::string& bytes) {
         static int count = 0;
-        m_path = ::testing::TempDir() + "encoding_test_" + std::to_string(count++) + ".csv";
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_path = ::testing::TempDir() + "encoding_test_" + test->name() + "_" +
+                 std::to_string(std::random_device()()) + "_" + std::to_string(count++) + ".csv";
         std::ofstream(m_path, std::ios::binary) << bytes;
     }
     ~ScratchFile() { std::remove(m_path.c_str()); }
