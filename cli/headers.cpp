@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/escape.h"
+#include "res/dialogs.h"
 
 namespace batch {
 
@@ -18,39 +19,48 @@ struct CheckNames {
     std::vector<Names> columns;
 };
 
-// Captions as the dialogs write them (res/dialogs/*.cpp); the rest are short names of our own.
-const CheckNames kNames[] = {
-    {"cop",
-     {{"name", {"名称", "设备名称", "设备编号", "编号"}},
-      {"type", {"机组类型", "类型"}},
-      {"capacity", {"额定制冷量(kW)：", "额定制冷量", "制冷量"}},
-      {"cop", {"性能系数(W/W)：", "性能系数"}}}},
-    {"ehr",
-     {{"name", {"名称", "设备名称", "设备编号", "编号"}},
-      {"shaft_power", {"水泵在设计工况点的轴功率N(kW):", "轴功率N(kW)", "轴功率"}},
-      {"heat_load", {"建筑供热负荷Q(kW):", "供热负荷"}},
-      {"efficiency", {"电机和传动效率η(%):", "传动效率"}},
-      {"delta_t", {"设计供回水温差△t(℃):", "供回水温差"}},
-      {"length", {"室外主干线总长度∑L(m):", "主干线长度"}}}},
-    {"fan",
-     {{"name", {"名称", "设备名称", "设备编号", "编号"}},
-      {"pressure", {"风机全压值(Pa):", "全压"}},
-      {"efficiency", {"总效率(%):", "总效率"}},
-      {"limit", {"单位风量耗功率限值[W/(m^3/h)]", "限值"}},
-      {"cell", {"单元格", "表格单元格"}},
-      {"preheat_coil", {"预热盘管", "严寒地区增设预热盘管"}},
-      {"wet_film", {"湿膜加湿", "使用湿膜加湿"}}}},
-    {"water",
-     {{"name", {"名称", "设备名称", "设备编号", "编号"}},
-      {"head", {"水泵设计扬程(m)：", "扬程"}},
-      {"delta_t", {"供回水温差(℃)：", "供回水温差"}},
-      {"efficiency", {"水泵设计点效率(%)：", "水泵效率"}},
-      {"limit", {"最大输送能效比：", "限值"}},
-      {"cell", {"单元格", "表格单元格"}}}},
-};
+// Each column's caption as its dialog shows it, then short names of our own. Built on first use,
+// from the dialogs' templates.
+const std::vector<CheckNames>& Table() {
+    static const std::vector<CheckNames> kNames = [] {
+        const Names name{"name", {"名称", "设备名称", "设备编号", "编号"}};
+        const Names cell{"cell", {"单元格", "表格单元格"}};
+        return std::vector<CheckNames>{
+            {"cop",
+             {name,
+              {"type", {"机组类型", "类型"}},
+              {"capacity", {CaptionOf(kCopDialog, IDC_COP_CAPACITY), "额定制冷量", "制冷量"}},
+              {"cop", {CaptionOf(kCopDialog, IDC_COP_VALUE), "性能系数"}}}},
+            {"ehr",
+             {name,
+              {"shaft_power",
+               {CaptionOf(kEhrDialog, IDC_EHR_SHAFT_POWER), "轴功率N(kW)", "轴功率"}},
+              {"heat_load", {CaptionOf(kEhrDialog, IDC_EHR_HEAT_LOAD), "供热负荷"}},
+              {"efficiency", {CaptionOf(kEhrDialog, IDC_EHR_EFFICIENCY), "传动效率"}},
+              {"delta_t", {CaptionOf(kEhrDialog, IDC_EHR_DELTA_T), "供回水温差"}},
+              {"length", {CaptionOf(kEhrDialog, IDC_EHR_LENGTH), "主干线长度"}}}},
+            {"fan",
+             {name,
+              {"pressure", {CaptionOf(kPclDialog, IDC_PCL_PRESSURE), "全压"}},
+              {"efficiency", {CaptionOf(kPclDialog, IDC_PCL_EFFICIENCY), "总效率"}},
+              {"limit", {ControlText(kPclDialog, IDC_PCL_LIMIT_LABEL), "限值"}},
+              cell,
+              {"preheat_coil", {"预热盘管", "严寒地区增设预热盘管"}},
+              {"wet_film", {"湿膜加湿", "使用湿膜加湿"}}}},
+            {"water",
+             {name,
+              {"head", {CaptionOf(kWstEERDialog, IDC_WST_HEAD), "扬程"}},
+              {"delta_t", {CaptionOf(kWstEERDialog, IDC_WST_DELTA_T), "供回水温差"}},
+              {"efficiency", {CaptionOf(kWstEERDialog, IDC_WST_EFFICIENCY), "水泵效率"}},
+              {"limit", {ControlText(kWstEERDialog, IDC_WST_LIMIT_LABEL), "限值"}},
+              cell}},
+        };
+    }();
+    return kNames;
+}
 
 const std::vector<Names>& NamesOf(const Check& check) {
-    for (const CheckNames& names : kNames) {
+    for (const CheckNames& names : Table()) {
         if (std::string_view(names.keyword) == check.keyword) return names.columns;
     }
     static const std::vector<Names> kNone;
