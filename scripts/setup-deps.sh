@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, from Debian's packages; only what is missing.
+# Installs from Debian's packages what is missing: `setup-deps.sh run` only what building and
+# running the programs need; `setup-deps.sh` (or `test`) that and everything the tests, the
+# fuzzer, the benchmarks and the Windows build need too.
 set -euo pipefail
+what=${1:-test}
 
-packages=(
+run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins          # Qt 6 Widgets and its platform plugins (xcb, offscreen)
   fonts-arphic-uming                    # a Song/Ming face for the dialogs' Chinese
-  libgtest-dev                          # unit and GUI tests
   libcli11-dev                          # the batch checker's command line
-  libminizip-dev libexpat1-dev          # the batch checker reads .xlsx workbooks
+  libminizip-dev zlib1g-dev libexpat1-dev  # the batch checker reads .xlsx workbooks
   libxlsxwriter-dev                     # and writes them
+)
+test_packages=(
+  libgtest-dev                          # unit and GUI tests
   python3-openpyxl                      # an independent writer and reader of test workbooks
   clang libclang-rt-14-dev              # the fuzzer (libFuzzer)
   xvfb xauth xdotool x11-utils libx11-dev  # end-to-end tests and the start-up benchmark
@@ -18,6 +23,7 @@ packages=(
   dbus-daemon                           # a private session bus for the program under test
   desktop-file-utils                    # validating the menu entries
   libxml2-utils                         # checking the Windows manifest is well-formed
+  util-linux procps                     # prlimit and ps: memory and time bounds of the tests
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the Windows build (MinGW-w64)
   googletest                            # GoogleTest's sources, built for Windows
   libz-mingw-w64-dev dpkg-dev           # zlib for Windows; unpacking the workbook libraries' sources
@@ -27,6 +33,12 @@ packages=(
   libxrender1 libxrandr2 libxcursor1 libxi6  # what Wine's X11 driver loads when it draws
   locales                               # a decimal-comma locale for the number tests
 )
+
+case $what in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -15,12 +15,12 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
 fi
 
 echo "== Release build, every test"
-cmake --preset release -DZEMBROOK_WERROR=ON
+cmake --preset release -DZEMBROOK_WERROR=ON -DZEMBROOK_BUILD_TESTS=ON
 cmake --build --preset release
 ctest --preset release
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer, every test"
-cmake --preset asan -DZEMBROOK_WERROR=ON
+cmake --preset asan -DZEMBROOK_WERROR=ON -DZEMBROOK_BUILD_TESTS=ON
 cmake --build --preset asan
 ctest --preset asan
 
