@@ -45,7 +45,7 @@ install(TARGETS zembrook zembrook-check RUNTIME DESTINATION ${CMAKE_INSTALL_BIND
 install(TARGETS hesklor LIBRARY DESTINATION ${ZEMBROOK_PRIVATE_LIBDIR} NAMELINK_SKIP)
 
 set(icon_name org.zembrook.Zembrook)
-foreach(size 16 32 48 64 128 256)
+foreach(size 16 24 32 48 64 128 256)
   install(FILES res/icons/zembrook-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${icon_name}.png)
 endforeach()

@@ -18,9 +18,10 @@ if ! diff -u "$here/version_block.rc" <(sed -n '/VERSIONINFO/,/^END$/p' "$work/b
   echo "FAIL: the version block differs"
   failures=$((failures + 1))
 fi
-# Icon group 128: a 32x32 and a 16x16 image of 16 colours (4 bits a pixel).
+# Icon group 128: 32 bits a pixel with alpha, at every size Windows asks for (256 written as 0).
 group=$(sed -n '/^128 14/,/^END/p' "$work/back.rc")
-for image in '"\040\040\020\000", 1, 4,' '"\020\020\020\000", 1, 4,'; do
+for size in 16 20 24 32 40 48 64 0; do
+  image=$(printf '"\\%03o\\%03o\\000\\000", 1, 32,' "$size" "$size")
   grep -qF "$image" <<<"$group" || { echo "FAIL: icon group 128 lacks $image"; failures=$((failures + 1)); }
 done
 

@@ -1,59 +1,87 @@
 #!/usr/bin/env python3
-"""Writes a Windows .ico of 16-colour (4 bits a pixel) images with a transparency mask.
+"""Writes a Windows .ico from PNG renderings of the icon (8-bit RGBA, as rsvg-convert writes
+them): 32 bits a pixel with alpha, the 256-pixel image kept as PNG (as Windows stores it).
+Where a pixel is fully transparent, its colour is black and its mask bit set, so that a program
+that draws with the mask alone shows no fringe.
 
-Usage: make_ico.py OUT.ico SIZE:RGB_FILE:ALPHA_FILE ...
-RGB_FILE holds SIZE*SIZE*3 bytes already reduced to at most 16 colours; ALPHA_FILE SIZE*SIZE
-bytes (below 128 is transparent). Rows run top to bottom in both.
+Usage: make_ico.py OUT.ico IMAGE.png ...
 """
 import struct
 import sys
+import zlib
 
 
-def image_entry(size, rgb, alpha):
-    pixels = [tuple(rgb[i:i + 3]) for i in range(0, len(rgb), 3)]
-    palette = sorted(set(pixels))
-    if len(palette) > 16:
-        sys.exit(f"{size}x{size}: {len(palette)} colours, at most 16 fit")
-    palette += [(0, 0, 0)] * (16 - len(palette))
-    index = {colour: i for i, colour in enumerate(palette)}
+def read_rgba(path):
+    """The pixels of an 8-bit RGBA PNG without interlacing: (size, rows of bytes)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    at, idat, width = 8, b"", 0
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if (depth, colour, interlace) != (8, 6, 0) or width != height:
+                sys.exit(f"{path}: not a square 8-bit RGBA PNG without interlacing")
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * 4
+    rows, previous = [], bytearray(stride)
+    for y in range(width):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            a = line[x - 4] if x >= 4 else 0
+            b = previous[x]
+            c = previous[x - 4] if x >= 4 else 0
+            if kind == 1:
+                line[x] = (line[x] + a) & 0xFF
+            elif kind == 2:
+                line[x] = (line[x] + b) & 0xFF
+            elif kind == 3:
+                line[x] = (line[x] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+        rows.append(bytes(line))
+        previous = line
+    return width, rows
 
-    def padded(row):
-        return row + bytes(-len(row) % 4)
 
-    xor_rows, and_rows = [], []
-    for y in reversed(range(size)):  # bitmaps are stored bottom-up
-        line = pixels[y * size:(y + 1) * size]
-        xor = bytearray()
-        for x in range(0, size, 2):
-            xor.append(index[line[x]] << 4 | index[line[x + 1]])
-        xor_rows.append(padded(bytes(xor)))
-        mask = bytearray((size + 7) // 8)
+def bitmap_entry(size, rows):
+    """A 32-bit DIB with its mask, bottom-up, as an icon image."""
+    colour, mask = bytearray(), bytearray()
+    for row in reversed(rows):
+        bits = bytearray((size + 31) // 32 * 4)
         for x in range(size):
-            if alpha[y * size + x] < 128:
-                mask[x // 8] |= 0x80 >> (x % 8)
-        and_rows.append(padded(bytes(mask)))
-
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0, 0, 0, 0, 16, 0)
-    colours = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette)
-    return header + colours + b"".join(xor_rows) + b"".join(and_rows)
+            r, g, b, a = row[4 * x:4 * x + 4]
+            if a == 0:
+                r = g = b = 0
+                bits[x // 8] |= 0x80 >> (x % 8)
+            colour += bytes((b, g, r, a))
+        mask += bits
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(colour) + len(mask), 0, 0, 0, 0)
+    return header + bytes(colour) + bytes(mask)
 
 
 def main():
-    out, specs = sys.argv[1], sys.argv[2:]
+    out, pngs = sys.argv[1], sys.argv[2:]
     images = []
-    for spec in specs:
-        size, rgb_file, alpha_file = spec.split(":")
-        size = int(size)
-        with open(rgb_file, "rb") as f:
-            rgb = f.read()
-        with open(alpha_file, "rb") as f:
-            alpha = f.read()
-        images.append((size, image_entry(size, rgb, alpha)))
-
+    for path in pngs:
+        size, rows = read_rgba(path)
+        if size == 256:
+            with open(path, "rb") as f:
+                images.append((size, f.read()))
+        else:
+            images.append((size, bitmap_entry(size, rows)))
+    images.sort(key=lambda image: image[0])
     data = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for size, body in images:
-        data += struct.pack("<BBBBHHII", size % 256, size % 256, 16, 0, 1, 4, len(body), offset)
+        data += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(body), offset)
         offset += len(body)
     data += b"".join(body for _, body in images)
     with open(out, "wb") as f:
