@@ -35,19 +35,13 @@ void CCopDlg::OnQuery() {
     QueryStandardTable(cop::kTableTitle);
 }
 
-double CCopDlg::ReadRequiredField(const CEdit& edit) {
-    const CString text = edit.GetWindowText();
-    if (text.empty()) {
-        AfxMessageBox(cop::kEmptyFieldMessage);
-        return 0.0;
-    }
-    return ReadNumber(text);
-}
-
 void CCopDlg::OnOK() {
     const int typeIndex = m_comboType.GetCurSel();
-    const double capacity = ReadRequiredField(m_editCapacity);
-    const double value = ReadRequiredField(m_editCop);
+    // An empty field, or one that is not a number, stops the check at its message.
+    const auto inputs = ReadFields(m_editCapacity, m_editCop);
+    if (!inputs)
+        return;
+    const auto [capacity, value] = *inputs;
 
     const std::optional<double> minimum = cop::MinimumCop(typeIndex, capacity);
     if (!minimum) {

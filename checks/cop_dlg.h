@@ -15,8 +15,6 @@ protected:
 
 private:
     void OnQuery();
-    // The field's number; an exactly empty field is announced and reads as 0.
-    static double ReadRequiredField(const CEdit& edit);
 
     CComboBox m_comboType;
     CEdit m_editCapacity;

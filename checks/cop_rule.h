@@ -27,7 +27,6 @@ bool Complies(double cop, double minimum);
 std::string VerdictText(bool complies, double minimum);
 
 inline constexpr char kTableTitle[] = "表5.4.5 冷水(热泵)机组制冷性能系数";
-inline constexpr char kEmptyFieldMessage[] = "请输入数值";
 inline constexpr char kUnknownTypeText[] = "出错啦~~  未知机组类型";
 inline constexpr char kNonPositiveCapacityMessage[] = "额定制冷量必须大于0";
 

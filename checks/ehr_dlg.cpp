@@ -16,15 +16,18 @@ void CEhrDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CEhrDlg::OnOK() {
-    const double shaftPower = ReadField(m_editShaftPower);
-    const double heatLoad = ReadField(m_editHeatLoad);
-    const double efficiency = ReadField(m_editEfficiency);
+    const auto ratioInputs = ReadFields(m_editShaftPower, m_editHeatLoad, m_editEfficiency);
+    if (!ratioInputs)
+        return;
+    const auto [shaftPower, heatLoad, efficiency] = *ratioInputs;
     if (!CheckEfficiency(efficiency, ehr::kEfficiencyMessage))
         return;
     const double actual = ehr::ActualRatio(shaftPower, heatLoad, efficiency);
 
-    const double deltaT = ReadField(m_editDeltaT);
-    const double length = ReadField(m_editLength);
+    const auto limitInputs = ReadFields(m_editDeltaT, m_editLength);
+    if (!limitInputs)
+        return;
+    const auto [deltaT, length] = *limitInputs;
     const double allowed = ehr::AllowedRatio(deltaT, length);
     if (!CheckFinite({shaftPower, heatLoad, deltaT, length, actual, allowed}))
         return;

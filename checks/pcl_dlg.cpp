@@ -2,6 +2,7 @@
 
 #include "checks/fan_calculation.h"
 #include "checks/fan_rule.h"
+#include "frame/number.h"
 #include "res/dialogs.h"
 
 namespace {
@@ -50,24 +51,27 @@ void CPclDlg::OnClickedWetFilm() {
 void CPclDlg::OnOK() {
     if (!CheckLimitChosen())
         return;
-    const double pressure = ReadField(m_editPressure);
+    const auto pressure = ReadField(m_editPressure);
+    if (!pressure)
+        return;
     UpdateData(true);
-    // The allowances are added afresh at every check, from the fields; m_dLimit stays as picked.
+    // The allowances are added afresh at every check, from the fields the dialog itself fills
+    // (read-only); m_dLimit stays as picked.
     const bool preheatCoil = m_bPreheatCoil != 0;
-    const double preheatAllowance = ReadField(m_editPreheatAllowance);
+    const double preheatAllowance = ReadNumber(m_editPreheatAllowance.GetWindowText());
     const bool wetFilm = m_bWetFilm != 0;
-    const double wetFilmAllowance = ReadField(m_editWetFilmAllowance);
+    const double wetFilmAllowance = ReadNumber(m_editWetFilmAllowance.GetWindowText());
     const double limit =
         fan::EffectiveLimit(m_dLimit, preheatCoil, preheatAllowance, wetFilm, wetFilmAllowance);
-    const double efficiency = ReadField(m_editEfficiency);
-    if (!CheckEfficiency(efficiency, fan::kEfficiencyMessage))
+    const auto efficiency = ReadField(m_editEfficiency);
+    if (!efficiency || !CheckEfficiency(*efficiency, fan::kEfficiencyMessage))
         return;
-    const double unitPower = fan::UnitPower(pressure, efficiency);
-    if (!CheckFinite({pressure, limit, unitPower}))
+    const double unitPower = fan::UnitPower(*pressure, *efficiency);
+    if (!CheckFinite({*pressure, limit, unitPower}))
         return;
 
     const Calculation calculation =
-        fan::Calculate({pressure, efficiency, m_dLimit, m_limitSource, preheatCoil,
+        fan::Calculate({*pressure, *efficiency, m_dLimit, m_limitSource, preheatCoil,
                         preheatAllowance, wetFilm, wetFilmAllowance});
     m_editResult.SetWindowText(calculation.value);
     ShowCalculation(calculation);

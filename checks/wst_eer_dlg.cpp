@@ -47,9 +47,10 @@ void CWstEERDlg::OnSysCommand(unsigned nID) {
 void CWstEERDlg::OnOK() {
     if (!CheckLimitChosen())
         return;
-    const double head = ReadField(m_editHead);
-    const double deltaT = ReadField(m_editDeltaT);
-    const double efficiency = ReadField(m_editEfficiency);
+    const auto inputs = ReadFields(m_editHead, m_editDeltaT, m_editEfficiency);
+    if (!inputs)
+        return;
+    const auto [head, deltaT, efficiency] = *inputs;
     if (!CheckEfficiency(efficiency, water::kEfficiencyMessage))
         return;
     const double ratio = water::TransportRatio(head, deltaT, efficiency);

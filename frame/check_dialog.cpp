@@ -75,8 +75,12 @@ void CCheckDlg::CopyCalculation() const {
         AfxMessageBox(kClipboardBusyMessage);
 }
 
-double CCheckDlg::ReadField(const CEdit& edit) {
-    return ReadNumber(edit.GetWindowText());
+std::optional<double> CCheckDlg::ReadField(CEdit& edit) {
+    if (const std::optional<double> value = ReadWholeNumber(edit.GetWindowText()))
+        return value;
+    AfxMessageBox(kEnterNumberMessage);
+    edit.SetFocus();
+    return std::nullopt;
 }
 
 bool CCheckDlg::CheckEfficiency(double percent, const char* message) {

@@ -2,6 +2,8 @@
 // the efficiency range, the guard against results that are not finite, and 复制计算过程.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -39,8 +41,24 @@ protected:
     // Shows the calculation's verdict and keeps the calculation for 复制计算过程.
     void ShowCalculation(const Calculation& calculation);
 
-    // The field's text read by the leading-number rule.
-    static double ReadField(const CEdit& edit);
+    // The field's number: its whole text, white space around it aside, must be one number as
+    // the leading-number rule reads it. Otherwise nothing, after the message "请输入数值", with
+    // the field focused and its text selected for typing over: no verdict rests on a number
+    // that was not typed ("1,200" is not 1).
+    static std::optional<double> ReadField(CEdit& edit);
+    // Several fields read so, in order: nothing from the first that is not a number on.
+    template <class... Edits>
+    static std::optional<std::array<double, sizeof...(Edits)>> ReadFields(Edits&... edits) {
+        std::array<double, sizeof...(Edits)> values{};
+        std::size_t i = 0;
+        const auto read = [&](CEdit& edit) {
+            const std::optional<double> value = ReadField(edit);
+            if (value) values[i++] = *value;
+            return value.has_value();
+        };
+        if (!(read(edits) && ...)) return std::nullopt;
+        return values;
+    }
     // False (after the dialog's message) when the percentage is out of range.
     static bool CheckEfficiency(double percent, const char* message);
     // False (after the invalid-result message) when an input or a result is infinite or not

@@ -1,6 +1,8 @@
 // Texts shared by several check dialogs.
 #pragma once
 
+// A field whose text is not one number.
+inline constexpr char kEnterNumberMessage[] = "请输入数值";
 // Shown instead of a verdict when a computed value is infinite or not a number.
 inline constexpr char kInvalidResultMessage[] = "计算结果无效，请检查输入值";
 inline constexpr char kLimitNotChosenMessage[] = "未选取最大能效比值，请点击查询按钮，双击单元格进行选择";

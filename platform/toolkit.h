@@ -73,6 +73,9 @@ std::string GetText(WindowHandle window);
 void Redraw(WindowHandle window);
 // Restores a minimized or maximized window; one not shown yet is shown restored.
 void Restore(WindowHandle window);
+// Gives a dialog's control the keyboard focus; an edit field's text is then all selected, as
+// when the user tabs into it.
+void FocusControl(WindowHandle control);
 // Check boxes: 0 or 1.
 int GetCheck(WindowHandle button);
 void SetCheck(WindowHandle button, int check);

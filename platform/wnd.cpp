@@ -31,6 +31,11 @@ void CWnd::ShowWindow(int nCmdShow) {
         toolkit::Restore(m_hWnd);
 }
 
+void CWnd::SetFocus() {
+    if (m_hWnd)
+        toolkit::FocusControl(m_hWnd);
+}
+
 int CButton::GetCheck() const {
     return GetSafeHandle() ? toolkit::GetCheck(GetSafeHandle()) : 0;
 }

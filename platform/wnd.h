@@ -22,6 +22,8 @@ public:
     // Repaints at once (the RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE request).
     void RedrawWindow();
     void ShowWindow(int nCmdShow);
+    // The keyboard focus to this control; an edit field's text all selected.
+    void SetFocus();
 
     // The toolkit's window behind this wrapper, opaque here: a backend's own header turns it
     // into that toolkit's type (platform/qt/widget.h).

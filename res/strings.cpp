@@ -10,7 +10,7 @@ struct StringResource {
 const StringResource kStrings[] = {
     {IDS_ABOUTBOX, "关于 Zembrook(&A)..."},
     // The text after the tab is the entry's shortcut, shown right-aligned.
-    {IDS_COPY_CALCULATION, "复制计算过程(&C)\tCtrl+Shift+C"},
+    {IDS_COPY_CALCULATION, "复制计算过程(&P)\tCtrl+Shift+C"},
 };
 
 } // namespace

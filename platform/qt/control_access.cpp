@@ -70,6 +70,12 @@ void Restore(WindowHandle window) {
     widget->setWindowState(widget->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
 }
 
+void FocusControl(WindowHandle control) {
+    QWidget* widget = WidgetOf(control);
+    widget->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+}
+
 int GetCheck(WindowHandle button) {
     auto* box = qobject_cast<QCheckBox*>(WidgetOf(button));
     return box && box->isChecked() ? 1 : 0;

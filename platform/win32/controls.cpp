@@ -50,6 +50,13 @@ void Restore(WindowHandle window) {
     ::ShowWindow(HwndOf(window), SW_RESTORE);
 }
 
+void FocusControl(WindowHandle control) {
+    // Through the dialog manager, which keeps its default button and focus memory right.
+    HWND hwnd = HwndOf(control);
+    ::SendMessageW(::GetParent(hwnd), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hwnd), TRUE);
+    ::SendMessageW(hwnd, EM_SETSEL, 0, -1);
+}
+
 int GetCheck(WindowHandle button) {
     return ::SendMessageW(HwndOf(button), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
 }

@@ -13,21 +13,21 @@
 #include "checks/wst_eer_dlg.h"
 #include "gui_test.h"
 #include "res/resource.h"
-#include "tests/cli/check_text.h"
+#include "tests/schedule/check_text.h"
 
 namespace {
 
 // The batch checker's one row of output, by column name.
 std::map<std::string, std::string> CheckRow(const char* check, const std::string& header, const std::string& row) {
     const auto report = batch::testing::CheckText(check, "case.csv", header + "\n" + row + "\n");
-    const std::vector<table::Record> table = batch::testing::ReadRecords(report.table);
+    const std::vector<std::vector<std::string>> table = batch::testing::ReadRecords(report.table);
     std::map<std::string, std::string> fields;
     if (table.size() != 2) {
         ADD_FAILURE() << "no result row for " << row;
         return fields;
     }
-    for (std::size_t i = 0; i < table[0].fields.size(); ++i)
-        fields[table[0].fields[i]] = table[1].fields[i];
+    for (std::size_t i = 0; i < table[0].size(); ++i)
+        fields[table[0][i]] = table[1][i];
     return fields;
 }
 
@@ -52,7 +52,7 @@ QStringList ReportBlock(const char* check, const std::string& header, const std:
 // the unit's name, the same lines after it.
 void ExpectCopiedAsReported(CDialog& dlg, const QStringList& reported) {
     SetClipboardText(QString());
-    ChooseFromContextMenu(dlg, Qt::Key_C);
+    ChooseFromContextMenu(dlg, Qt::Key_P);
     const QStringList copied = ClipboardText().split(QLatin1Char('\n'));
     ASSERT_GT(reported.size(), 5);
     EXPECT_EQ(reported.front(), QStringLiteral("U-1"));

@@ -59,23 +59,26 @@ TEST(CopDialog, JudgesEachTypeAgainstItsBand) {
     }
 }
 
-TEST(CopDialog, EmptyFieldsAreAnnouncedAndReadAsZero) {
+TEST(CopDialog, AnEmptyFieldStopsTheCheckAtItsMessage) {
     MessageLog log;
     CCopDlg dlg;
     RunModal(dlg, [&] {
-        SelectType(dlg, 3); // air-cooled: a capacity of 0 has a band
+        SelectType(dlg, 3); // air-cooled: a capacity of 0 would have a band
         Click(dlg, IDOK);
-        EXPECT_EQ(Text(dlg, IDC_COP_VERDICT), Utf8("性能系数限值为2.400000，实际性能系数小于限值，不符合！"));
-        EXPECT_EQ(VerdictColour(Control(dlg, IDC_COP_VERDICT)), kRed);
+        EXPECT_EQ(Text(dlg, IDC_COP_VERDICT), Utf8("性能系数限值为X，实际性能系数大于限值，符合！"));
+        EXPECT_EQ(VerdictColour(Control(dlg, IDC_COP_VERDICT)), kBlack);
+        EXPECT_EQ(QApplication::focusWidget(), Control(dlg, IDC_COP_CAPACITY));
         Click(dlg, IDCANCEL);
     });
-    EXPECT_EQ(log.texts, (std::vector<std::string>{"请输入数值", "请输入数值"}));
+    EXPECT_EQ(log.texts, (std::vector<std::string>{"请输入数值"}));
 }
 
 TEST(CopDialog, TypingIntoTheListLeavesNoTypeSelected) {
     MessageLog log;
     CCopDlg dlg;
     RunModal(dlg, [&] {
+        TypeInto(dlg, IDC_COP_CAPACITY, "600");
+        TypeInto(dlg, IDC_COP_VALUE, "4.3");
         TypeInto(dlg, IDC_COP_TYPE, "水冷-螺杆式");
         PressKey(TypeList(dlg), Qt::Key_Return); // Enter in the list's field runs the check
         EXPECT_EQ(Text(dlg, IDC_COP_VERDICT), Utf8("出错啦~~  未知机组类型"));
@@ -89,7 +92,7 @@ TEST(CopDialog, TypingIntoTheListLeavesNoTypeSelected) {
         EXPECT_EQ(Text(dlg, IDC_COP_VERDICT), Utf8("性能系数限值为4.300000, 实际性能系数大于或等于限值，符合！"));
         Click(dlg, IDCANCEL);
     });
-    EXPECT_EQ(log.texts, (std::vector<std::string>{"请输入数值", "请输入数值"}));
+    EXPECT_TRUE(log.texts.empty());
 }
 
 TEST(CopDialog, ANonPositiveWaterCooledCapacityIsReportedNotIgnored) {
@@ -109,7 +112,7 @@ TEST(CopDialog, ANonPositiveWaterCooledCapacityIsReportedNotIgnored) {
         Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(log.texts, (std::vector<std::string>{"额定制冷量必须大于0", "额定制冷量必须大于0", "请输入数值",
-                                                   "额定制冷量必须大于0", "计算结果无效，请检查输入值",
+                                                   "计算结果无效，请检查输入值",
                                                    "计算结果无效，请检查输入值"}));
 }
 

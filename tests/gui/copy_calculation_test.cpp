@@ -50,7 +50,7 @@ void ExpectNothingToCopy(CDialog& dlg, int focusId) {
     EXPECT_FALSE(CopyEntryEnabled(dlg));
     SetClipboardText(kUntouched);
     PressCopyShortcut(Control(dlg, focusId));
-    ChooseFromContextMenu(dlg, Qt::Key_C);
+    ChooseFromContextMenu(dlg, Qt::Key_P);
     EXPECT_EQ(ClipboardText(), kUntouched);
 }
 
@@ -100,7 +100,7 @@ TEST(CopyCalculation, CopEntryCopiesTheBlock) {
     RunModal(dlg, [&] {
         CheckCop(dlg);
         SetClipboardText(kUntouched);
-        ChooseFromContextMenu(dlg, Qt::Key_C);
+        ChooseFromContextMenu(dlg, Qt::Key_P);
         EXPECT_EQ(ClipboardText(), Utf8(dialog_cases::kCopBlock));
         EXPECT_TRUE(ClipboardHtml().contains(Utf8("color:#FF0000")));
         EXPECT_TRUE(ClipboardHtml().contains(Utf8("水冷/螺杆式/&lt;528"))) << "escaped";
@@ -135,7 +135,7 @@ TEST(CopyCalculation, WaterBlockAndTheAboutEntryStaysLast) {
                   (std::vector<MenuEntry>{{Utf8(kCopyEntry), true},
                                           {QStringLiteral("----"), true},
                                           {Utf8("关于 Zembrook(&A)..."), true}}));
-        ChooseFromContextMenu(dlg, Qt::Key_C);
+        ChooseFromContextMenu(dlg, Qt::Key_P);
         EXPECT_EQ(ClipboardText(), Utf8(dialog_cases::kWaterBlock));
         Click(dlg, IDCANCEL);
     });

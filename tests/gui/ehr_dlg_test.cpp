@@ -50,9 +50,9 @@ TEST(EhrDialog, EnterComputesBothRatiosAndAGreenVerdict) {
         EXPECT_EQ(VerdictColour(Control(dlg, IDC_EHR_VERDICT)), kDarkGreen);
         EXPECT_TRUE(Widget(dlg)->isVisible()) << "计算 never closes the dialog";
 
-        // EHR2 = (14) x 0.0056 / 20 = 0.00392 with an empty length; EHR1 = 0.00625 is above it.
+        // EHR2 = (14) x 0.0056 / 20 = 0.00392 with a length of 0; EHR1 = 0.00625 is above it.
         TypeInto(dlg, IDC_EHR_DELTA_T, "20");
-        TypeInto(dlg, IDC_EHR_LENGTH, "");
+        TypeInto(dlg, IDC_EHR_LENGTH, "0");
         Click(dlg, IDOK);
         EXPECT_EQ(Text(dlg, IDC_EHR_ALLOWED_LINE), Utf8("EHR2 = 0.0056(14 + α∑L) / △t = 0.003920"));
         EXPECT_EQ(Text(dlg, IDC_EHR_VERDICT), Utf8("EHR1大于EHR2, 不符合!"));

@@ -1,7 +1,11 @@
 // Case tables the GUI tests of both backends run their dialogs through.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "random_use_model.h"
+#include "res/resource.h"
 
 namespace dialog_cases {
 
@@ -18,6 +22,36 @@ inline constexpr EhrRefusal kEhrRefusals[] = {
     {"80", "0", "计算结果无效，请检查输入值"},     // EHR2 divides by zero
     {"80", "1e999", "计算结果无效，请检查输入值"}, // an infinite input: EHR2 would be 0
 };
+
+// Field texts that are not one number (a leading number and more, nothing, junk): each dialog
+// says "请输入数值" for them, focuses the field and gives no verdict. "1,200" kW is not 1 kW.
+inline constexpr const char* kNotNumbers[] = {"1,200", "12,5", "5kW", "1e", "abc", "", "  "};
+
+// A dialog's numeric fields in the order it reads them, with numbers that give a verdict, and
+// its verdict label and result fields. The fan and water-system dialogs need a pick first
+// (kFanPick, kWaterPick).
+struct NumberForm {
+    std::vector<std::pair<int, const char*>> fields;
+    int verdict;
+    std::vector<int> results;
+};
+inline const NumberForm kEhrForm = {{{IDC_EHR_SHAFT_POWER, "5"},
+                                     {IDC_EHR_HEAT_LOAD, "1000"},
+                                     {IDC_EHR_EFFICIENCY, "80"},
+                                     {IDC_EHR_DELTA_T, "10"},
+                                     {IDC_EHR_LENGTH, "600"}},
+                                    IDC_EHR_VERDICT,
+                                    {IDC_EHR_ACTUAL_LINE, IDC_EHR_ALLOWED_LINE}};
+inline const NumberForm kCopForm = {
+    {{IDC_COP_CAPACITY, "1200"}, {IDC_COP_VALUE, "4.5"}}, IDC_COP_VERDICT, {}};
+inline const NumberForm kFanForm = {
+    {{IDC_PCL_PRESSURE, "1440"}, {IDC_PCL_EFFICIENCY, "80"}}, IDC_PCL_VERDICT, {IDC_PCL_RESULT}};
+inline const NumberForm kWaterForm = {
+    {{IDC_WST_HEAD, "30"}, {IDC_WST_DELTA_T, "5"}, {IDC_WST_EFFICIENCY, "70"}},
+    IDC_WST_VERDICT,
+    {IDC_WST_RESULT}};
+inline constexpr char kFanPick[] = "两管制定风量系统/办公建筑/粗效过滤";
+inline constexpr char kWaterPick[] = "空调冷水管道";
 
 // A chiller of each type, judged against its capacity band.
 struct CopBand {
@@ -36,7 +70,7 @@ inline constexpr CopBand kCopBands[] = {
      random_use::Colour::DarkGreen},
     {3, "-5", "2.3", "性能系数限值为2.400000，实际性能系数小于限值，不符合！",
      random_use::Colour::Red},
-    {4, "60kW", "2.8", "性能系数限值为2.800000, 实际性能系数大于或等于限值，符合！",
+    {4, " 60 ", "2.8", "性能系数限值为2.800000, 实际性能系数大于或等于限值，符合！",
      random_use::Colour::DarkGreen},
 };
 
@@ -93,6 +127,6 @@ inline constexpr char kWaterBlock[] =
     "余量：限值 - ER = 0.004026\n"
     "结论：计算输送能效比小于最大输送能效比！符合！";
 
-inline constexpr char kCopyEntry[] = "复制计算过程(&C)\tCtrl+Shift+C";
+inline constexpr char kCopyEntry[] = "复制计算过程(&P)\tCtrl+Shift+C";
 
 } // namespace dialog_cases

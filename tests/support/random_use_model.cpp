@@ -90,33 +90,38 @@ Verdict Judged(bool complies, const char* compliant, const char* nonCompliant,
             std::move(results)};
 }
 
-double Number(const FieldText& field, int id) {
-    return ReadNumber(field(id));
+// A field's number as the dialogs read it: its whole text one number, else nothing (the dialog
+// says "请输入数值" and stops there).
+std::optional<double> Number(const FieldText& field, int id) {
+    return ReadWholeNumber(field(id));
 }
 
 } // namespace
 
 std::optional<Verdict> ExpectedEhr(const FieldText& field) {
-    const double n = Number(field, IDC_EHR_SHAFT_POWER), q = Number(field, IDC_EHR_HEAT_LOAD);
-    const double eta = Number(field, IDC_EHR_EFFICIENCY), dt = Number(field, IDC_EHR_DELTA_T);
-    const double length = Number(field, IDC_EHR_LENGTH);
-    if (!EfficiencyAccepted(eta)) return std::nullopt;
-    const double actual = ehr::ActualRatio(n, q, eta), allowed = ehr::AllowedRatio(dt, length);
-    if (!AllFinite({n, q, dt, length, actual, allowed})) return std::nullopt;
+    const auto n = Number(field, IDC_EHR_SHAFT_POWER);
+    const auto q = n ? Number(field, IDC_EHR_HEAT_LOAD) : std::nullopt;
+    const auto eta = q ? Number(field, IDC_EHR_EFFICIENCY) : std::nullopt;
+    if (!eta || !EfficiencyAccepted(*eta)) return std::nullopt;
+    const auto dt = Number(field, IDC_EHR_DELTA_T);
+    const auto length = dt ? Number(field, IDC_EHR_LENGTH) : std::nullopt;
+    if (!length) return std::nullopt;
+    const double actual = ehr::ActualRatio(*n, *q, *eta), allowed = ehr::AllowedRatio(*dt, *length);
+    if (!AllFinite({*n, *q, *dt, *length, actual, allowed})) return std::nullopt;
     return Judged(ehr::Complies(actual, allowed), ehr::kCompliantText, ehr::kNonCompliantText,
                   {{IDC_EHR_ACTUAL_LINE, ehr::kActualLinePrefix + FormatFixed6(actual)},
                    {IDC_EHR_ALLOWED_LINE, ehr::kAllowedLinePrefix + FormatFixed6(allowed)}});
 }
 
 std::optional<Verdict> ExpectedCop(int typeIndex, const FieldText& field) {
-    // An empty field reads as 0 after the dialog's message.
-    const std::string capacityText = field(IDC_COP_CAPACITY), copText = field(IDC_COP_VALUE);
-    const double capacity = capacityText.empty() ? 0.0 : ReadNumber(capacityText);
-    const double cop = copText.empty() ? 0.0 : ReadNumber(copText);
+    // An empty field is no number: the message, and no verdict.
+    const auto capacity = Number(field, IDC_COP_CAPACITY);
+    const auto cop = capacity ? Number(field, IDC_COP_VALUE) : std::nullopt;
+    if (!cop) return std::nullopt;
     if (typeIndex < 0) return Verdict{cop::kUnknownTypeText, Colour::Red, {}};
-    const std::optional<double> minimum = cop::MinimumCop(typeIndex, capacity);
-    if (!minimum || !AllFinite({capacity, cop})) return std::nullopt;
-    const bool complies = cop::Complies(cop, *minimum);
+    const std::optional<double> minimum = cop::MinimumCop(typeIndex, *capacity);
+    if (!minimum || !AllFinite({*capacity, *cop})) return std::nullopt;
+    const bool complies = cop::Complies(*cop, *minimum);
     return Verdict{
         cop::VerdictText(complies, *minimum), complies ? Colour::DarkGreen : Colour::Red, {}};
 }
@@ -126,14 +131,16 @@ std::optional<Verdict> ExpectedFan(const std::optional<std::string>& picked, boo
     if (!picked) return std::nullopt;
     const double pickedLimit = ReadNumber(*picked);
     if (!(pickedLimit >= 0)) return std::nullopt;
-    const double pressure = Number(field, IDC_PCL_PRESSURE),
-                 eta = Number(field, IDC_PCL_EFFICIENCY);
+    const auto pressure = Number(field, IDC_PCL_PRESSURE);
+    if (!pressure) return std::nullopt;
+    // The allowance fields are the dialog's own, and always a number.
     const double limit =
-        fan::EffectiveLimit(pickedLimit, preheatCoil, Number(field, IDC_PCL_PREHEAT_ALLOWANCE),
-                            wetFilm, Number(field, IDC_PCL_WET_FILM_ALLOWANCE));
-    if (!EfficiencyAccepted(eta)) return std::nullopt;
-    const double ws = fan::UnitPower(pressure, eta);
-    if (!AllFinite({pressure, limit, ws})) return std::nullopt;
+        fan::EffectiveLimit(pickedLimit, preheatCoil, ReadNumber(field(IDC_PCL_PREHEAT_ALLOWANCE)),
+                            wetFilm, ReadNumber(field(IDC_PCL_WET_FILM_ALLOWANCE)));
+    const auto eta = Number(field, IDC_PCL_EFFICIENCY);
+    if (!eta || !EfficiencyAccepted(*eta)) return std::nullopt;
+    const double ws = fan::UnitPower(*pressure, *eta);
+    if (!AllFinite({*pressure, limit, ws})) return std::nullopt;
     return Judged(fan::Complies(ws, limit), fan::kCompliantText, fan::kNonCompliantText,
                   {{IDC_PCL_RESULT, FormatFixed6(ws)}});
 }
@@ -143,11 +150,12 @@ std::optional<Verdict> ExpectedWater(const std::optional<std::string>& picked,
     if (!picked) return std::nullopt;
     const double maximum = ReadNumber(*picked);
     if (!(maximum >= 0)) return std::nullopt;
-    const double head = Number(field, IDC_WST_HEAD), dt = Number(field, IDC_WST_DELTA_T);
-    const double eta = Number(field, IDC_WST_EFFICIENCY);
-    if (!EfficiencyAccepted(eta)) return std::nullopt;
-    const double ratio = water::TransportRatio(head, dt, eta);
-    if (!AllFinite({head, dt, maximum, ratio})) return std::nullopt;
+    const auto head = Number(field, IDC_WST_HEAD);
+    const auto dt = head ? Number(field, IDC_WST_DELTA_T) : std::nullopt;
+    const auto eta = dt ? Number(field, IDC_WST_EFFICIENCY) : std::nullopt;
+    if (!eta || !EfficiencyAccepted(*eta)) return std::nullopt;
+    const double ratio = water::TransportRatio(*head, *dt, *eta);
+    if (!AllFinite({*head, *dt, maximum, ratio})) return std::nullopt;
     return Judged(water::Complies(ratio, maximum), water::kCompliantText, water::kNonCompliantText,
                   {{IDC_WST_RESULT, FormatFixed6(ratio)}});
 }

@@ -20,7 +20,8 @@ public:
     bool Chance(int percent) { return Below(100) < percent; }
 
     // Printable text, as typed key by key: mostly numbers an engineer might enter, some of them
-    // extreme, some with a unit or a stray character after them; then junk, long text, nothing.
+    // extreme, some with a unit or a stray character after them (which the dialogs refuse);
+    // then junk, long text, nothing.
     std::string Typed();
     // What a spreadsheet puts on the clipboard: a cell with its line end or tab, or more cells.
     std::string Pasted();

@@ -49,6 +49,7 @@ TEST(CopDialog, TypingIntoTheListLeavesNoTypeSelectedUntilOneIsPicked) {
     CCopDlg dlg;
     RunModal(dlg, [&] {
         // The typed text spells an item: it is still typed text, not a pick.
+        Fill(dlg, {{IDC_COP_CAPACITY, "600"}, {IDC_COP_VALUE, "4.3"}});
         TypeInto(dlg, IDC_COP_TYPE, "水冷-螺杆式");
         PressKey(dlg, IDC_COP_TYPE, Key::Enter); // Enter in the list's field runs the check
         EXPECT_EQ(Text(dlg, IDC_COP_VERDICT), "出错啦~~  未知机组类型");
@@ -69,7 +70,7 @@ TEST(CopDialog, TypingIntoTheListLeavesNoTypeSelectedUntilOneIsPicked) {
                   "性能系数限值为4.700000，实际性能系数小于限值，不符合！");
         Click(dlg, IDCANCEL);
     });
-    EXPECT_EQ(log.texts, (std::vector<std::string>{"请输入数值", "请输入数值"}));
+    EXPECT_TRUE(log.texts.empty());
 }
 
 TEST(CopDialog, RefusedInputLeavesTheVerdict) {
@@ -87,7 +88,7 @@ TEST(CopDialog, RefusedInputLeavesTheVerdict) {
         Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(log.texts, (std::vector<std::string>{
-                             "额定制冷量必须大于0", "请输入数值", "额定制冷量必须大于0",
+                             "额定制冷量必须大于0", "请输入数值",
                              "计算结果无效，请检查输入值", "计算结果无效，请检查输入值"}));
 }
 

@@ -1,6 +1,8 @@
 // 复制计算过程 in the real system menu, and Ctrl+Shift+C through the dialog's own message loop,
 // copy the last check shown as Unicode text and as "HTML Format"; before a check and after a
 // rejected input the entry is greyed and the shortcut copies nothing.
+#include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -88,6 +90,17 @@ TEST(CopyCalculation, TheSystemMenuEntryCopiesTheBlockAsTextAndHtml) {
         ASSERT_GE(entries.size(), 2u);
         EXPECT_EQ(entries[entries.size() - 2], "-");
         EXPECT_EQ(entries.back(), kCopyEntry) << "shown with its shortcut";
+        // Alt+Space and a letter choose one entry: no two share their access key (the
+        // system's 关闭 has C).
+        std::vector<char> keys;
+        for (const std::string& entry : entries) {
+            const std::size_t amp = entry.find('&');
+            if (amp != std::string::npos && amp + 1 < entry.size())
+                keys.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(entry[amp + 1]))));
+        }
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end())
+            << std::string(keys.begin(), keys.end());
         ExpectNothingToCopy(dlg, IDC_EHR_SHAFT_POWER);
 
         CheckEhr(dlg, "80", "10");

@@ -246,6 +246,14 @@ WindowHandle Focused() {
     return HandleOf(::GetFocus());
 }
 
+bool AllSelected(WindowHandle edit) {
+    DWORD start = 0;
+    DWORD end = 0;
+    ::SendMessageW(HwndOf(edit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
+    return start == 0 && end == static_cast<DWORD>(::GetWindowTextLengthW(HwndOf(edit)));
+}
+
 WindowHandle Owner(WindowHandle window) {
     return HandleOf(::GetWindow(HwndOf(window), GW_OWNER));
 }

@@ -60,6 +60,8 @@ int ListCount(WindowHandle combo);
 std::string Text(WindowHandle window);
 bool IsShown(WindowHandle window);
 WindowHandle Focused();
+// Whether all of an edit field's text is selected (none, where it has none).
+bool AllSelected(WindowHandle edit);
 // The window's owner (for a dialog, the window it is modal over), or null.
 WindowHandle Owner(WindowHandle window);
 // Closes the window as its close box does.
