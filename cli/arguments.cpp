@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "cli/batch.h"
-#include "cli/escape.h"
+#include "schedule/check/batch.h"
+#include "schedule/text/escape.h"
 #include "cli/help.h"
-#include "cli/row.h"
-#include "cli/system.h"
+#include "schedule/check/row.h"
+#include "schedule/system/system.h"
 
 namespace batch {
 

@@ -6,10 +6,10 @@
 #include <variant>
 #include <vector>
 
-#include "cli/checks.h"
-#include "cli/encoding.h"
-#include "cli/headers.h"
-#include "cli/writers.h"
+#include "schedule/check/checks.h"
+#include "schedule/read/encoding.h"
+#include "schedule/check/headers.h"
+#include "schedule/write/writers.h"
 
 namespace batch {
 

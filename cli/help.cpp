@@ -1,8 +1,8 @@
 #include "cli/help.h"
 
-#include "cli/checks.h"
-#include "cli/escape.h"
-#include "cli/headers.h"
+#include "schedule/check/checks.h"
+#include "schedule/text/escape.h"
+#include "schedule/check/headers.h"
 
 namespace batch {
 

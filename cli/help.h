@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "cli/checks.h"
+#include "schedule/check/checks.h"
 
 namespace batch {
 

@@ -4,9 +4,9 @@
 #include <new>
 #include <string>
 
-#include "cli/batch.h"
+#include "schedule/check/batch.h"
 #include "cli/run.h"
-#include "cli/system.h"
+#include "schedule/system/system.h"
 
 int main(int argc, char** argv) {
     // Nothing may end the program without a word and a status of 2.

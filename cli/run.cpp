@@ -1,13 +1,13 @@
 #include "cli/run.h"
 
 #include "cli/arguments.h"
-#include "cli/batch.h"
-#include "cli/csv.h"
-#include "cli/encoding.h"
-#include "cli/escape.h"
-#include "cli/output.h"
-#include "cli/system.h"
-#include "cli/xlsx_reader.h"
+#include "schedule/check/batch.h"
+#include "schedule/read/csv.h"
+#include "schedule/read/encoding.h"
+#include "schedule/text/escape.h"
+#include "schedule/write/output.h"
+#include "schedule/system/system.h"
+#include "schedule/read/xlsx_reader.h"
 
 namespace batch {
 

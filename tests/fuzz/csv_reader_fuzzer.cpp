@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "cli/csv.h"
-#include "cli/encoding.h"
+#include "schedule/read/csv.h"
+#include "schedule/read/encoding.h"
 #include "tests/fuzz/schedule_check.h"
 #include "tests/fuzz/scratch_file.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch.h"
-#include "cli/encoding.h"
-#include "cli/writers.h"
+#include "schedule/check/batch.h"
+#include "schedule/read/encoding.h"
+#include "schedule/write/writers.h"
 
 namespace fuzz {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/xlsx_reader.h"
+#include "schedule/read/xlsx_reader.h"
 #include "tests/fuzz/schedule_check.h"
 #include "tests/fuzz/scratch_file.h"
 

@@ -1,0 +1,54 @@
+// The four checks as the batch checker runs them: their columns, and a row's outcome by the same
+// rules, and in the same words, as the dialogs: each judged row's calculation comes from
+// checks/*_calculation.*, and every text the table or the report states is taken from it.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "schedule/check/row.h"
+#include "frame/calculation.h"
+
+namespace batch {
+
+struct Outcome {
+    enum class Status { Complies, NonCompliant, Invalid };
+    Status status = Status::Invalid;
+    std::optional<Calculation> calculation; // a judged row's, written out
+    Problem problem;                        // why the row is invalid
+};
+
+// A computed column of the table: its name, and the figure of the calculation it holds.
+struct ResultColumn {
+    const char* name;
+    std::string Calculation::*figure;
+};
+
+struct Check {
+    const char* keyword;
+    const char* title;                                     // the dialog's title
+    const char* clause;                                    // of GB 50189-2005
+    const char* help;                                      // the columns, for --help
+    std::vector<std::vector<std::string>> requiredColumns; // each entry: one of these
+    std::vector<std::string> optionalColumns;              // read where the file has them
+    std::vector<ResultColumn> resultColumns;               // the computed values
+    const char* valueHeading;                              // the checked value in a report
+    const char* limitHeading;                              // and its limit
+    // A row's outcome, its calculation written out to `detail`.
+    Outcome (*evaluate)(Row& row, Detail detail);
+};
+
+std::span<const Check> Checks();
+const Check* FindCheck(std::string_view keyword);
+
+// After the result columns of every check.
+inline constexpr const char* kOutcomeColumns[] = {"verdict", "source", "reason", "column"};
+
+inline constexpr char kInvalidVerdict[] = "输入无效";
+// The source of a limit the schedule gives as a number of its own.
+inline constexpr char kGivenSource[] = "设备表给定";
+
+} // namespace batch

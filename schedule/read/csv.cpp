@@ -1,0 +1,169 @@
+#include "schedule/read/csv.h"
+
+#include <algorithm>
+
+namespace csv {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// All of a text in memory, as one piece.
+class StringSource : public table::TextSource {
+public:
+    explicit StringSource(std::string_view text) : m_text(text) {}
+    bool Read(std::string& text) override {
+        if (m_text.empty()) return false;
+        text.append(m_text);
+        m_text = {};
+        return true;
+    }
+    const std::optional<table::ReadError>& Error() const override { return m_error; }
+
+private:
+    std::string_view m_text;
+    std::optional<table::ReadError> m_error;
+};
+
+enum class Parsed { Record, NeedMore, Unclosed };
+
+// Takes the record at `at` apart. NeedMore where `text` ends inside it and more may follow;
+// `at` and `lines` (the line breaks passed) then stay as they were.
+Parsed ParseRecord(std::string_view text, bool atEnd, std::size_t& at, int& lines,
+                   std::vector<std::string>& fields) {
+    std::size_t i = at;
+    int passed = 0;
+    fields.clear();
+    for (;;) {
+        std::string field;
+        if (i < text.size() && text[i] == '"') {
+            ++i;
+            for (;;) {
+                const std::size_t quote = text.find('"', i);
+                if (quote == std::string_view::npos) return atEnd ? Parsed::Unclosed : Parsed::NeedMore;
+                for (std::size_t k = i; k < quote; ++k)
+                    passed += text[k] == '\n';
+                field.append(text.substr(i, quote - i));
+                i = quote + 1;
+                if (i == text.size() && !atEnd) return Parsed::NeedMore;
+                if (i < text.size() && text[i] == '"') {
+                    field += '"';
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+        }
+        // Unquoted text, or what follows a closing quote, up to the separator or line end.
+        std::size_t end = i;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) > ',' ||
+                                     (text[end] != ',' && text[end] != '\n' && text[end] != '\r')))
+            ++end;
+        if (end == text.size() && !atEnd) return Parsed::NeedMore;
+        field.append(text.substr(i, end - i));
+        fields.push_back(std::move(field));
+        i = end;
+        if (i < text.size() && text[i] == ',') {
+            ++i;
+            continue;
+        }
+        if (i < text.size() && text[i] == '\r') {
+            if (i + 1 == text.size() && !atEnd) return Parsed::NeedMore;
+            ++i;
+        }
+        if (i < text.size() && text[i] == '\n') ++i;
+        at = i;
+        lines += passed + 1;
+        return Parsed::Record;
+    }
+}
+
+} // namespace
+
+Reader::Reader(table::TextSource& text) : m_source(text) {}
+
+Reader::Reader(std::string_view text)
+    : m_owned(std::make_unique<StringSource>(
+          text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? text.substr(3) : text)),
+      m_source(*m_owned) {}
+
+Reader::~Reader() = default;
+
+bool Reader::Refill() {
+    if (m_ended) return false;
+    m_buffer.erase(0, m_at);
+    m_at = 0;
+    if (!m_source.Read(m_buffer)) {
+        m_ended = true;
+        m_error = m_source.Error();
+        return !m_error;
+    }
+    return true;
+}
+
+std::optional<table::Record> Reader::Next() {
+    table::Record record{m_line, {}, {}, {}};
+    record.fields.reserve(m_fieldsSeen); // rows are alike: grow the vector once, not each row
+    while (!m_error) {
+        if (m_at == m_buffer.size() && !Refill()) break;
+        if (m_at == m_buffer.size() && m_ended) break;
+        record.line = m_line;
+        const std::string_view text(m_buffer);
+        switch (ParseRecord(text, m_ended, m_at, m_line, record.fields)) {
+        case Parsed::Record:
+            // Blank lines carry nothing.
+            if (record.fields.size() == 1 && record.fields[0].empty()) continue;
+            m_fieldsSeen = std::max(m_fieldsSeen, record.fields.size());
+            return record;
+        case Parsed::Unclosed:
+            m_error = table::ReadError{record.line, "引号没有闭合"};
+            break;
+        case Parsed::NeedMore:
+            if (m_buffer.size() - m_at > kMaxRecordBytes) {
+                m_error = table::ReadError{record.line, "一行超过 1 MB，不像设备表（引号没有闭合？）"};
+                break;
+            }
+            Refill();
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+void AppendRecord(const std::vector<std::string>& fields, std::string& out) {
+    // Written straight into room for the longest it can be: every character a doubled quote.
+    std::size_t room = 1;
+    for (const std::string& field : fields)
+        room += 2 * field.size() + 3;
+    const std::size_t start = out.size();
+    out.resize(start + room);
+    char* to = out.data() + start;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) *to++ = ',';
+        const std::string& field = fields[i];
+        const bool quoted = std::any_of(field.begin(), field.end(), [](char c) {
+            return static_cast<unsigned char>(c) <= ',' &&
+                   (c == ',' || c == '"' || c == '\r' || c == '\n');
+        });
+        if (!quoted) {
+            to = std::copy(field.begin(), field.end(), to);
+            continue;
+        }
+        *to++ = '"';
+        for (const char c : field) {
+            if (c == '"') *to++ = '"';
+            *to++ = c;
+        }
+        *to++ = '"';
+    }
+    *to++ = '\n';
+    out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
+std::string FormatRecord(const std::vector<std::string>& fields) {
+    std::string out;
+    AppendRecord(fields, out);
+    return out;
+}
+
+} // namespace csv

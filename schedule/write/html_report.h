@@ -1,0 +1,22 @@
+// 计算书: the checked schedule as a printable report of each unit's calculation, one
+// self-contained HTML file for A4 paper that a word processor opens too.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "schedule/check/checks.h"
+#include "schedule/write/sink.h"
+#include "schedule/read/table.h"
+
+namespace batch {
+
+struct ReportFacts {
+    std::string project;   // 项目名称, as given; empty if none was
+    std::string inputName; // the schedule's file name, without its folder
+    std::string date;      // "2026-12-15"
+};
+
+std::unique_ptr<Sink> MakeHtmlReport(const Check& check, ReportFacts facts, table::ByteSink& out);
+
+} // namespace batch

@@ -1,0 +1,68 @@
+#include "schedule/write/output.h"
+
+#include "schedule/text/escape.h"
+
+namespace batch {
+
+namespace {
+// Large enough that the system is called rarely, small enough that memory stays flat.
+constexpr std::size_t kBufferSize = 64 * 1024;
+} // namespace
+
+bool Output::Open(const std::string& path, std::string& message) {
+    m_path = path == "-" ? std::string() : path;
+    m_buffer.reserve(kBufferSize);
+    if (!m_path.empty() && !m_file.Create(m_path, m_reason)) {
+        m_failed = true;
+        message = Message();
+        return false;
+    }
+    return true;
+}
+
+bool Output::Write(std::string_view bytes) {
+    if (m_failed) return false;
+    m_buffer.append(bytes);
+    return m_buffer.size() < kBufferSize || Flush();
+}
+
+bool Output::Flush() {
+    if (!m_failed && !m_buffer.empty()) {
+        m_failed = m_path.empty() ? !sys::WriteStandardOutput(m_buffer, m_reason)
+                                  : !m_file.Write(m_buffer, m_reason);
+        m_buffer.clear();
+    }
+    return !m_failed;
+}
+
+bool Output::Finish(std::string& message) {
+    if (Flush()) {
+        m_failed = m_path.empty() ? !sys::FinishStandardOutput(m_reason) : !m_file.Commit(m_reason);
+    }
+    if (m_failed) {
+        m_file.Discard();
+        message = Message();
+    }
+    return !m_failed;
+}
+
+std::optional<std::string> Output::Failure() const {
+    if (!m_failed) return std::nullopt;
+    return Message();
+}
+
+void Output::Abandon() {
+    if (m_path.empty()) {
+        std::string ignored;
+        if (Flush()) sys::FinishStandardOutput(ignored);
+    }
+    m_buffer.clear();
+    m_file.Discard();
+}
+
+std::string Output::Message() const {
+    if (m_path.empty()) return "无法写入标准输出：" + m_reason;
+    return "无法写入文件 " + ShowPath(m_path) + "：" + m_reason;
+}
+
+} // namespace batch

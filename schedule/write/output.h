@@ -1,0 +1,40 @@
+// Where the result table's bytes go: standard output, or a file that takes its target's place
+// only once every byte is written. Buffered; the first failure ends all writing, and Finish
+// reports it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "schedule/system/system.h"
+#include "schedule/read/table.h"
+
+namespace batch {
+
+class Output : public table::ByteSink {
+public:
+    // An empty path or "-" is standard output. False with the message when the file cannot be
+    // created.
+    bool Open(const std::string& path, std::string& message);
+    bool Write(std::string_view bytes) override;
+    // Everything written and in place: true. Otherwise false with the message, and the target
+    // as it was.
+    bool Finish(std::string& message);
+    // The message of a write that failed, if one did.
+    std::optional<std::string> Failure() const;
+    // Gives up: a target file stays as it was; standard output gets the whole rows so far.
+    void Abandon();
+
+private:
+    bool Flush();
+    std::string Message() const;
+
+    std::string m_path; // empty for standard output
+    sys::ReplacingFile m_file;
+    std::string m_buffer;
+    bool m_failed = false;
+    std::string m_reason;
+};
+
+} // namespace batch

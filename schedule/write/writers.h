@@ -1,0 +1,32 @@
+// The formats the result table is written in.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "schedule/check/checks.h"
+#include "schedule/read/encoding.h"
+#include "schedule/write/sink.h"
+#include "schedule/read/table.h"
+
+namespace batch {
+
+enum class Format { Csv, JsonLines, Xlsx, Html };
+
+struct WriterOptions {
+    Format format = Format::Csv;
+    encoding::Encoding encoding = encoding::Encoding::Utf8; // of a CSV table
+    bool byteOrderMark = false;                             // before a UTF-8 CSV table
+    const Check* check = nullptr;                           // for a workbook's summary
+    std::string inputName;                                  // likewise, and a report's
+    std::string title;                                      // a report's project name
+    std::string date;                                       // a report's date
+};
+
+// A writer of `options.format` into `out`.
+std::unique_ptr<Sink> MakeWriter(const WriterOptions& options, table::ByteSink& out);
+
+// The fields of a title row as written: a merged range's repeated values left out.
+std::vector<std::string> TitleFields(const table::Record& row);
+
+} // namespace batch

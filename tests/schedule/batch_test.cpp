@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "checks/cop_rule.h"
+#include "schedule/check/batch.h"
+#include "schedule/read/csv.h"
+#include "frame/number.h"
+#include "hesklor/tables/standard_table.h"
+#include "tests/schedule/check_text.h"
+
+namespace {
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(ZEMBROOK_CLI_FIXTURES) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << "missing fixture " << name;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+using batch::testing::CheckText;
+using batch::testing::TextReport;
+
+TEST(BatchCheck, EachScheduleGivesTheExpectedTable) {
+    // Compliant, non-compliant, eps-boundary and invalid rows of each check.
+    struct Case {
+        const char* check;
+        const char* fixture;
+        int exitStatus;
+    };
+    const Case cases[] = {
+        {"cop", "cop", 2},           {"ehr", "ehr", 2},           {"fan", "fan", 2},
+        {"water", "water", 2},       {"water", "water_given", 2}, {"ehr", "ehr_all_comply", 0},
+        {"fan", "fan_some_fail", 1},
+    };
+    for (const Case& c : cases) {
+        const std::string file = std::string(c.fixture) + ".csv";
+        const TextReport report = CheckText(c.check, file, ReadFixture(file));
+        EXPECT_EQ(report.table, ReadFixture(std::string(c.fixture) + ".expected.csv")) << c.fixture;
+        EXPECT_EQ(Lines(report.errors), ReadFixture(std::string(c.fixture) + ".expected.err"))
+            << c.fixture;
+        EXPECT_EQ(report.exitStatus, c.exitStatus) << c.fixture;
+    }
+}
+
+TEST(BatchCheck, BadFilesGiveOneClearLineAndNoTable) {
+    struct Case {
+        const char* check;
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"cop", "name,type,cop\nCH-1,0,5\n", "f.csv:1: 缺少列 capacity"},
+        {"fan", "pressure,efficiency\n1440,80\n", "f.csv:1: 缺少列 limit 或 cell"},
+        {"ehr", "", "f.csv:1: 文件是空的，没有表头"},
+        {"ehr", " \n,,\n", "f.csv:1: 文件是空的，没有表头"},
+        {"cop", "type,capacity,cop,cop\n0,1,2,3\n", "f.csv:1:cop: 列名重复"},
+        {"cop", "type,Capacity,cop, CAPACITY\n0,1,2,3\n", "f.csv:1:CAPACITY: 列名重复"},
+        {"cop", "type,capacity,cop,note,note\n0,1,2,3,4\n", "f.csv:1:note: 列名重复"},
+    };
+    for (const Case& c : cases) {
+        const TextReport report = CheckText(c.check, "f.csv", c.text);
+        EXPECT_EQ(report.table, "") << c.text;
+        EXPECT_EQ(report.errors, std::vector<std::string>{c.error});
+        EXPECT_EQ(report.exitStatus, batch::kInvalidInput);
+    }
+    // Found only at the end of the file: the rows before it were checked, the file is not.
+    const TextReport unclosed =
+        CheckText("cop", "f.csv", "type,capacity,cop\n0,1000,4.5\n0,\"1000,5\n");
+    EXPECT_EQ(unclosed.errors, std::vector<std::string>{"f.csv:3: 引号没有闭合"});
+    EXPECT_EQ(unclosed.exitStatus, batch::kInvalidInput);
+}
+
+TEST(BatchCheck, JsonLinesCarryTheSameFields) {
+    const TextReport report =
+        CheckText("water", "w.csv",
+                  "name,head,delta_t,efficiency,cell\n\"W \"\"1\"\"\",30,5,75,空调冷水管道\n",
+                  batch::Format::JsonLines);
+    EXPECT_EQ(report.table, "{\"name\":\"W "
+                            "\\\"1\\\"\",\"head\":\"30\",\"delta_t\":\"5\",\"efficiency\":\"75\","
+                            "\"cell\":\"空调冷水管道\","
+                            "\"er\":\"0.018736\",\"er_max\":\"0.024100\",\"margin\":\"0.005364\","
+                            "\"verdict\":\"计算输送能效比小于最大输送能效比！符合！\",\"source\":"
+                            "\"表5.3.27 空调冷水管道\","
+                            "\"reason\":\"\",\"column\":\"\"}\n");
+    EXPECT_EQ(report.exitStatus, batch::kAllComply);
+}
+
+TEST(BatchCheck, TheCopSourceCellHoldsTheBuiltInMinimum) {
+    // The rule's own limits and the viewer's Table 5.4.5 must say the same thing.
+    const hesklor::StandardTable* table =
+        hesklor::FindStandardTable("表5.4.5 冷水(热泵)机组制冷性能系数");
+    ASSERT_NE(table, nullptr);
+    const double capacities[] = {100, 528, 1163, 2000, 0.5, 50, 60};
+    for (int type = 0; type < 5; ++type) {
+        for (const double capacity : capacities) {
+            const auto minimum = cop::MinimumCop(type, capacity);
+            if (!minimum) continue;
+            const std::string text = "type,capacity,cop\n" + std::to_string(type) + "," +
+                                     FormatFixed6(capacity) + ",9\n";
+            const std::string table545 = "表5.4.5 ";
+            const TextReport report = CheckText("cop", "c.csv", text);
+            const std::vector<table::Record> rows = batch::testing::ReadRecords(report.table);
+            ASSERT_EQ(rows.size(), 2u);
+            const auto& header = rows[0].fields;
+            const auto column = std::find(header.begin(), header.end(), "source") - header.begin();
+            const std::string source = rows[1].fields[static_cast<std::size_t>(column)];
+            ASSERT_EQ(source.rfind(table545, 0), 0u) << source;
+            const hesklor::TableCell* cell =
+                hesklor::FindValueCell(*table, source.substr(table545.size()));
+            ASSERT_NE(cell, nullptr) << source;
+            EXPECT_EQ(ReadNumber(cell->text), *minimum) << source;
+        }
+    }
+}
+
+TEST(Csv, ReadsWhatSpreadsheetsWrite) {
+    const std::vector<table::Record> records =
+        batch::testing::ReadRecords("\xEF\xBB\xBF"
+                                    "a,b,c\r\n"
+                                    "\"x, y\",\"say \"\"hi\"\"\",\"two\nlines\"\r\n"
+                                    "\r\n"
+                                    ",,\n"
+                                    "last,row,no end");
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].fields, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(records[1].fields, (std::vector<std::string>{"x, y", "say \"hi\"", "two\nlines"}));
+    EXPECT_EQ(records[2].fields, (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(records[2].line, 5) << "lines count the one inside the quotes and the blank one";
+    EXPECT_EQ(records[3].fields, (std::vector<std::string>{"last", "row", "no end"}));
+
+    EXPECT_EQ(csv::FormatRecord({"plain", "a,b", "say \"hi\"", "two\nlines", ""}),
+              "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\n");
+}
+
+} // namespace
