@@ -11,23 +11,27 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# What a run gave, for a failure's message.
+gave() { echo "  standard error: $(head -c 300 "$1.err")"; echo "  table: $(head -n 3 "$1.out")"; }
 
 for schedule in "$fixtures"/*.csv; do
   case $schedule in *.expected.csv) continue ;; esac
   base=$(basename "$schedule" .csv)
   check=${base%%_*}
   chinese=设备表-$base.csv
-  cp "$schedule" "$work/$chinese"
+  # Each schedule in a folder of its own: no run can meet another's files.
+  mkdir "$work/$base"
+  cp "$schedule" "$work/$base/$chinese"
   # What the Linux build must give: its table (a BOM in gives a BOM out), its error lines naming
   # the file as given, and the status they imply.
-  expected_table=$work/$base.table
+  expected_table=$work/$base/expected.table
   if [ "$(head -c 3 "$schedule" | od -An -tx1 | tr -d ' ')" = efbbbf ]; then
     printf '\xef\xbb\xbf' | cat - "$fixtures/$base.expected.csv" >"$expected_table"
   else
     cp "$fixtures/$base.expected.csv" "$expected_table"
   fi
-  sed "s/^$base\.csv:/$chinese:/" "$fixtures/$base.expected.err" >"$work/$base.errors"
-  if [ -s "$work/$base.errors" ]; then
+  sed "s/^$base\.csv:/$chinese:/" "$fixtures/$base.expected.err" >"$work/$base/expected.errors"
+  if [ -s "$work/$base/expected.errors" ]; then
     expected_status=2
   elif grep -q '不符合' "$expected_table"; then
     expected_status=1
@@ -35,18 +39,19 @@ for schedule in "$fixtures"/*.csv; do
     expected_status=0
   fi
 
-  (cd "$work" && "$runner" "$program" "$check" "$chinese" >"$base.out" 2>"$base.err")
+  (cd "$work/$base" && "$runner" "$program" "$check" "$chinese" >run.out 2>run.err)
   status=$?
-  [ "$status" = "$expected_status" ] || fail "$chinese: exit status $status, expected $expected_status"
-  cmp -s "$work/$base.out" "$expected_table" || fail "$chinese: the table differs"
-  cmp -s "$work/$base.err" "$work/$base.errors" || {
+  [ "$status" = "$expected_status" ] || { fail "$chinese: exit status $status, expected $expected_status"; gave "$work/$base/run"; }
+  cmp -s "$work/$base/run.out" "$expected_table" || { fail "$chinese: the table differs"; gave "$work/$base/run"; }
+  cmp -s "$work/$base/run.err" "$work/$base/expected.errors" || {
     fail "$chinese: the error lines differ"
-    diff "$work/$base.errors" "$work/$base.err" | head -n 6
+    diff "$work/$base/expected.errors" "$work/$base/run.err" | head -n 6
   }
 
   # -o with a Chinese name: the same table in the file, nothing on standard output.
-  (cd "$work" && "$runner" "$program" "$check" "$chinese" -o "结果-$base.csv" >"$base.out" 2>/dev/null)
-  [ ! -s "$work/$base.out" ] && cmp -s "$work/结果-$base.csv" "$expected_table" || fail "$chinese: -o 结果-$base.csv"
+  (cd "$work/$base" && "$runner" "$program" "$check" "$chinese" -o "结果-$base.csv" >o.out 2>o.err)
+  [ ! -s "$work/$base/o.out" ] && cmp -s "$work/$base/结果-$base.csv" "$expected_table" ||
+    { fail "$chinese: -o 结果-$base.csv"; gave "$work/$base/o"; }
 done
 
 # 计算书 from a schedule in a Chinese folder, named the Windows way: the Linux build's report,
