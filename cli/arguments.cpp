@@ -38,17 +38,20 @@ std::string ParseErrorMessage(const CLI::ParseError& error) {
 }
 
 // The format -o's file name asks for, where --format does not say: .xlsx a workbook, .json or
-// .jsonl JSON lines, .html or .htm a report, anything else CSV.
-Format FormatOfName(const std::string& path) {
-    const std::size_t dot = path.rfind('.');
-    std::string ending = dot == std::string::npos ? "" : path.substr(dot + 1);
+// .jsonl JSON lines, .html or .htm a report, .csv or a name without an ending CSV. Nothing for
+// another ending (.xls, .ods, .txt): no format of ours would be what its name promises.
+std::optional<Format> FormatOfName(const std::string& path) {
+    const std::string name = sys::FileName(path);
+    const std::size_t dot = name.rfind('.');
+    std::string ending = dot == std::string::npos ? "" : name.substr(dot + 1);
     std::transform(ending.begin(), ending.end(), ending.begin(), [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });
     if (ending == "xlsx") return Format::Xlsx;
     if (ending == "json" || ending == "jsonl") return Format::JsonLines;
     if (ending == "html" || ending == "htm") return Format::Html;
-    return Format::Csv;
+    if (ending == "csv" || dot == std::string::npos) return Format::Csv;
+    return std::nullopt;
 }
 
 // KEY=表头 of --map, the key one of the check's columns.
@@ -141,9 +144,15 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
     if (chosen.empty()) return UsageError(program, "请指定检查：cop、ehr、fan 或 water");
     if (!extras.empty()) return UsageError(program, "多余的参数：" + Listed(extras));
     if (options.input.empty()) return UsageError(program, "请给出设备表文件（或用 - 读标准输入）");
-    if (format.empty())
-        options.format = FormatOfName(options.output);
-    else if (format == "json")
+    if (format.empty()) {
+        const std::optional<Format> named = FormatOfName(options.output);
+        if (!named) {
+            sys::WriteStandardError("无法写入 " + ShowPath(options.output) +
+                                    "：只能写 .csv、.json、.xlsx 或 .html 文件（或用 --format 指定格式）\n");
+            return kInvalidInput;
+        }
+        options.format = *named;
+    } else if (format == "json")
         options.format = Format::JsonLines;
     else if (format == "xlsx")
         options.format = Format::Xlsx;

@@ -58,6 +58,8 @@ void ChooseTableEncoding(const Options& options, const encoding::Detected* input
     writer.byteOrderMark = options.byteOrderMark || (input ? input->byteOrderMark : !options.encoding);
     if (options.byteOrderMark) writer.encoding = encoding::Encoding::Utf8;
     if (writer.encoding != encoding::Encoding::Utf8) writer.byteOrderMark = false;
+    // A GBK schedule's table goes back to Excel on a Chinese Windows: its euro sign as it came.
+    writer.euroAsByte = writer.encoding == encoding::Encoding::Gb18030 && input && input->gbk;
 }
 
 } // namespace
@@ -69,7 +71,7 @@ int Run(const std::vector<std::string>& arguments) {
     const bool fromStandardInput = options.input == "-";
     const std::string inputName = fromStandardInput ? "标准输入" : options.input;
 
-    if (!fromStandardInput && !options.output.empty() && options.output != "-" &&
+    if (!options.output.empty() && options.output != "-" &&
         sys::SameFile(options.input, options.output)) {
         Report("-o 给出的 " + ShowPath(options.output) +
                " 就是输入文件：结果会覆盖设备表，请另选一个文件");
@@ -124,8 +126,12 @@ int Run(const std::vector<std::string>& arguments) {
         Report(message);
         return kInvalidInput;
     }
-    WriterOptions writerOptions{options.format, {},           false,        options.check,
-                                inputName,      options.title, sys::Today()};
+    WriterOptions writerOptions;
+    writerOptions.format = options.format;
+    writerOptions.check = options.check;
+    writerOptions.inputName = inputName;
+    writerOptions.title = options.title;
+    writerOptions.date = sys::Today();
     ChooseTableEncoding(options, detected ? &*detected : nullptr, writerOptions);
     const auto writer = MakeWriter(writerOptions, output);
     const Summary summary =

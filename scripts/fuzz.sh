@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes for SECONDS each (default 60) under ASan and UBSan: ReadNumber against its model, the
-# CSV reader in every encoding and the .xlsx reader. Needs clang and libFuzzer.
+# CSV reader in every encoding and the .xlsx reader. An input that takes over 512 MB counts as a
+# crash: no small file may take the machine. Needs clang and libFuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -20,7 +21,7 @@ fuzz() {
   mkdir -p "$work/$name" "$work/$name-artifacts"
   echo "== $name, ${seconds}s"
   if build/fuzz/tests/fuzz/$name -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
-       -rss_limit_mb=2048 ${dictionary:+-dict=$dictionary} -artifact_prefix="$work/$name-artifacts/" \
+       -rss_limit_mb=512 ${dictionary:+-dict=$dictionary} -artifact_prefix="$work/$name-artifacts/" \
        -print_final_stats=1 "$work/$name" "$seeds" >"$log" 2>&1; then
     grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "$log"
   else

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "frame/number.h"
 #include "schedule/check/columns.h"
+#include "schedule/read/xlsx_cells.h"
 #include "schedule/text/escape.h"
 
 namespace batch {
@@ -10,8 +12,10 @@ namespace batch {
 namespace {
 
 bool IsBlank(const table::Record& record) {
-    return std::all_of(record.fields.begin(), record.fields.end(),
-                       [](const std::string& field) { return Trimmed(field).empty(); });
+    const auto cells = record.Cells();
+    return std::all_of(cells.begin(), cells.end(), [&](const table::Cell& cell) {
+        return Trimmed(record.TextOf(cell)).empty();
+    });
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -28,21 +32,23 @@ public:
         : m_check(check), m_file(ShowPath(fileName)), m_report(report) {}
 
     Summary Run(table::Source& source, Sink& sink, const std::vector<HeaderMap>& maps) {
+        m_typed = source.Typed();
         // Titles above the header: a few rows, held until the header is found.
         std::vector<table::Record> above;
         std::optional<table::Record> header;
+        table::Record record;
         int beyond = 0; // the first row past those that may be the header
-        while (auto record = NextRecord(source)) {
-            if (record->line > kHeaderRows) {
-                beyond = record->line;
+        while (NextRecord(source, record)) {
+            if (record.line > kHeaderRows) {
+                beyond = record.line;
                 break;
             }
-            if (RequiredColumnsNamed(m_check, HeaderNames(*record), maps) ==
+            if (RequiredColumnsNamed(m_check, HeaderNames(record), maps) ==
                 m_check.requiredColumns.size()) {
-                header = std::move(record);
+                header = record;
                 break;
             }
-            above.push_back(std::move(*record));
+            above.push_back(record);
         }
         if (!header && source.Error()) return FileError(source, "");
         if (!header && above.empty() && beyond > 0)
@@ -60,6 +66,7 @@ public:
         if (const Problem* problem = std::get_if<Problem>(&layout))
             return FileError(header->line, *problem);
         m_layout = std::get<Layout>(std::move(layout));
+        source.Focus(ColumnsRead(m_layout));
         if (!m_layout.replaced.empty())
             m_report(Where(header->line) + "已有结果列 " + Joined(m_layout.replaced) +
                      "，换成这次的结果");
@@ -72,14 +79,15 @@ public:
         Summary summary;
         bool anyUnit = false;
         const Detail detail = sink.CalculationDetail();
-        while (std::optional<table::Record> record = NextRecord(source)) {
+        while (NextRecord(source, record)) {
             anyUnit = true;
+            const table::Record& row = AsPercentages(record);
             std::string cell;
-            const Outcome outcome = Evaluate(*record, detail, cell);
+            const Outcome outcome = Evaluate(row, detail, cell);
             summary.exitStatus = std::max(summary.exitStatus, Status(outcome));
-            OutputRow(*record, outcome);
+            OutputRow(row, outcome);
             // Only a report names its units.
-            const std::string_view name = detail == Detail::Full ? UnitName(*record) : "";
+            const std::string_view name = detail == Detail::Full ? UnitName(row) : "";
             if (!sink.Add({m_row, outcome, name, cell})) return {kInvalidInput, false};
         }
         if (source.Error()) return FileError(source, "");
@@ -91,11 +99,41 @@ public:
 
 private:
     // The next record that is not blank: rows of spaces or bare commas carry nothing.
-    static std::optional<table::Record> NextRecord(table::Source& source) {
-        std::optional<table::Record> record;
-        while ((record = source.Next()) && IsBlank(*record)) {
+    static bool NextRecord(table::Source& source, table::Record& record) {
+        while (source.Next(record)) {
+            if (!IsBlank(record)) return true;
         }
-        return record;
+        return false;
+    }
+
+    // A workbook's efficiency cell shown as a percentage (80%, stored as 0.8) is the percentage
+    // it shows: the row with such cells as those numbers, else the row itself.
+    const table::Record& AsPercentages(const table::Record& record) {
+        if (!m_typed) return record;
+        bool any = false;
+        for (std::size_t j = 0; j < m_layout.carried.size() && !any; ++j)
+            any = IsPercentColumn(m_layout.carriedKeys[j]) &&
+                  record.KindOf(m_layout.carried[j]) == table::Kind::Percent;
+        if (!any) return record;
+        m_percentages.Clear(record.line);
+        for (const table::Cell& cell : record.Cells()) {
+            std::string_view text = record.TextOf(cell);
+            table::Kind kind = cell.kind;
+            const auto j = std::find(m_layout.carried.begin(), m_layout.carried.end(), cell.column);
+            if (kind == table::Kind::Percent && j != m_layout.carried.end() &&
+                IsPercentColumn(m_layout.carriedKeys[static_cast<std::size_t>(j - m_layout.carried.begin())])) {
+                if (const std::optional<double> stored = ReadWholeNumber(text)) {
+                    m_percent = xlsx::PercentText(*stored);
+                    text = m_percent;
+                    kind = table::Kind::Number;
+                }
+            }
+            if (cell.last > cell.column)
+                m_percentages.AddAcross(cell.column, cell.last, text, kind);
+            else
+                m_percentages.Add(cell.column, text, kind, cell.copy);
+        }
+        return m_percentages;
     }
 
     std::string Where(int line, const std::string& column = {}) const {
@@ -157,8 +195,8 @@ private:
     // The unit's name as a reader sees it: its name cell on one line, else its row.
     std::string_view UnitName(const table::Record& record) {
         m_name.clear();
-        if (const auto field = m_layout.keys.Find("name"); field && *field < record.fields.size())
-            m_name = OneLine(Trimmed(record.fields[*field]));
+        if (const auto field = m_layout.keys.Find("name"))
+            m_name = OneLine(Trimmed(record.Field(*field)));
         if (m_name.empty()) m_name = "第" + std::to_string(record.line) + "行";
         return m_name;
     }
@@ -176,37 +214,38 @@ private:
     }
 
     // The row written: the carried input fields (numbers marked as such), then the results.
-    // Its strings keep their room from row to row.
+    // It keeps its room from row to row.
     void OutputRow(const table::Record& record, const Outcome& outcome) {
-        const std::size_t carried = m_layout.carried.size();
-        m_row.line = record.line;
-        m_row.fields.resize(m_layout.outputHeader.size());
-        m_row.kinds.resize(m_row.fields.size(), table::Kind::Text);
-        for (std::size_t j = 0; j < carried; ++j) {
-            const std::size_t i = m_layout.carried[j];
-            m_row.fields[j].assign(i < record.fields.size() ? record.fields[i] : std::string_view());
-            m_row.kinds[j] = !record.kinds.empty()       ? record.KindOf(i)
-                             : m_layout.carriedNumbers[j] ? table::Kind::Number
-                                                          : table::Kind::Text;
+        m_row.Clear(record.line);
+        std::size_t k = 0;
+        for (std::size_t j = 0; j < m_layout.carried.size(); ++j) {
+            const table::Cell* cell = record.Find(m_layout.carried[j]);
+            // A workbook's cells say what they hold; a CSV field is a number where it is read as one.
+            table::Kind kind = m_typed && cell                             ? cell->kind
+                               : !m_typed && IsNumberColumn(m_layout.carriedKeys[j]) ? table::Kind::Number
+                                                                           : table::Kind::Text;
+            if (kind == table::Kind::Percent) kind = table::Kind::Number;
+            m_row.Add(k++, cell ? record.TextOf(*cell) : std::string_view(), kind);
         }
         // The results: the calculation's own figures and words, none for an invalid row.
         const Calculation* calculation = outcome.calculation ? &*outcome.calculation : nullptr;
-        std::size_t k = carried;
-        for (const ResultColumn& column : m_check.resultColumns) {
-            m_row.kinds[k] = table::Kind::Number;
-            m_row.fields[k++].assign(calculation ? calculation->*column.figure : std::string());
-        }
-        m_row.fields[k++].assign(calculation ? calculation->verdict : kInvalidVerdict);
-        m_row.fields[k++].assign(calculation ? calculation->source : std::string());
-        m_row.fields[k++].assign(outcome.problem.reason);
-        m_row.fields[k++].assign(outcome.problem.column);
+        for (const ResultColumn& column : m_check.resultColumns)
+            m_row.Add(k++, calculation ? std::string_view(calculation->*column.figure) : "",
+                      table::Kind::Number);
+        m_row.Add(k++, calculation ? std::string_view(calculation->verdict) : kInvalidVerdict);
+        m_row.Add(k++, calculation ? std::string_view(calculation->source) : "");
+        m_row.Add(k++, outcome.problem.reason);
+        m_row.Add(k++, outcome.problem.column);
     }
 
     const Check& m_check;
     const std::string m_file;
     const std::function<void(const std::string&)>& m_report;
     Layout m_layout;
-    table::Record m_row{0, {}, {}, {}};
+    bool m_typed = false; // the source's cells say what they hold
+    table::Record m_row;
+    table::Record m_percentages;
+    std::string m_percent;
     std::string m_name;
 };
 

@@ -11,12 +11,6 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The columns the check reads as numbers; the others hold names, types, cells or flags.
-bool IsNumberColumn(const std::string& key) {
-    static const char* const kOthers[] = {"name", "type", "cell", "preheat_coil", "wet_film"};
-    return std::none_of(std::begin(kOthers), std::end(kOthers),
-                        [&](const char* other) { return key == other; });
-}
 
 std::vector<std::string> ResultColumns(const Check& check) {
     std::vector<std::string> results;
@@ -37,23 +31,25 @@ std::variant<Layout, Problem> ReadHeader(const Check& check, const std::vector<s
                                          const std::vector<HeaderMap>& maps) {
     const std::vector<std::string> results = ResultColumns(check);
     Layout layout;
-    std::set<std::string> otherNames;
+    std::set<std::string> names; // every column's, as matched
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string name(Trimmed(header[i]));
         layout.headers.push_back(name);
         if (name.empty()) continue;
-        if (Contains(results, NormalizedHeader(name))) {
+        const std::string normalized = NormalizedHeader(name);
+        if (Contains(results, normalized)) {
             layout.replaced.push_back(name);
             continue;
         }
         const std::optional<std::string> found = ColumnKey(check, name, maps);
-        // A second column named as the unit's name is an ordinary one.
+        // A second column named as the unit's name (设备编号 beside 设备名称) is an ordinary
+        // one; but no two columns may have one name, nor two name one of the check's columns.
         const std::string key =
             found && !(*found == "name" && layout.keys.Has("name")) ? *found : std::string();
-        const bool fresh = !key.empty() ? layout.keys.Add(key, i) : otherNames.insert(name).second;
+        const bool fresh = names.insert(normalized).second && (key.empty() || layout.keys.Add(key, i));
         if (!fresh) return Problem{kDuplicateColumn, name};
         layout.carried.push_back(i);
-        layout.carriedNumbers.push_back(!key.empty() && IsNumberColumn(key));
+        layout.carriedKeys.push_back(key);
         layout.outputHeader.push_back(header[i]);
     }
     std::string missing;
@@ -92,22 +88,40 @@ std::string ColumnName(const Layout& layout, const std::string& column) {
 }
 
 std::optional<StrayValue> FindStrayValue(const Layout& layout, const table::Record& record) {
-    const std::vector<std::string>& fields = record.fields;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (Trimmed(fields[i]).empty() || record.CopyOf(i) == table::Copy::FromLeft) continue;
+    for (const table::Cell& cell : record.Cells()) {
+        const std::string_view text = record.TextOf(cell);
+        if (cell.copy == table::Copy::FromLeft || Trimmed(text).empty()) continue;
+        const std::size_t i = cell.column;
         if (i >= layout.headers.size())
-            return StrayValue{{kMoreFieldsThanColumns, Position(i)}, fields[i]};
-        if (layout.headers[i].empty()) return StrayValue{{kNoColumnName, Position(i)}, fields[i]};
+            return StrayValue{{kMoreFieldsThanColumns, Position(i)}, std::string(text)};
+        if (layout.headers[i].empty())
+            return StrayValue{{kNoColumnName, Position(i)}, std::string(text)};
     }
     return std::nullopt;
 }
 
 std::vector<std::string> HeaderNames(const table::Record& row) {
-    std::vector<std::string> names = row.fields;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (row.CopyOf(i) == table::Copy::FromLeft) names[i].clear();
+    std::vector<std::string> names(row.Width());
+    for (const table::Cell& cell : row.Cells()) {
+        if (cell.copy != table::Copy::FromLeft) names[cell.column] = row.TextOf(cell);
     }
     return names;
+}
+
+std::vector<std::size_t> ColumnsRead(const Layout& layout) {
+    std::vector<std::size_t> columns = layout.carried;
+    std::sort(columns.begin(), columns.end());
+    return columns;
+}
+
+bool IsNumberColumn(std::string_view key) {
+    static const char* const kOthers[] = {"", "name", "type", "cell", "preheat_coil", "wet_film"};
+    return std::none_of(std::begin(kOthers), std::end(kOthers),
+                        [&](const char* other) { return key == other; });
+}
+
+bool IsPercentColumn(std::string_view key) {
+    return key == "efficiency";
 }
 
 } // namespace batch

@@ -16,7 +16,7 @@ struct Layout {
     ColumnIndex keys;                        // each of the check's columns the file has: field
     std::vector<std::string> headers;        // every field's header text, trimmed; "" for none
     std::vector<std::size_t> carried;        // the fields copied to the output, in input order
-    std::vector<bool> carriedNumbers;        // which of them the check reads as numbers
+    std::vector<std::string> carriedKeys;    // each one's key among the check's columns, or ""
     std::vector<std::string> outputHeader;   // their header texts as given, then the results
     std::vector<std::string> replaced;       // the result columns of an earlier run, left out
 };
@@ -45,6 +45,14 @@ std::optional<StrayValue> FindStrayValue(const Layout& layout, const table::Reco
 
 // A header row's names: the columns a merged cell spans beside its first have none.
 std::vector<std::string> HeaderNames(const table::Record& row);
+
+// The columns the checker reads of each row (those it carries to the output), in order.
+std::vector<std::size_t> ColumnsRead(const Layout& layout);
+
+// Whether the check reads the column `key` as a number (names, types, cells and flags it does
+// not), and as a percentage (an efficiency).
+bool IsNumberColumn(std::string_view key);
+bool IsPercentColumn(std::string_view key);
 
 inline constexpr char kDuplicateColumn[] = "列名重复";
 inline constexpr char kMissingColumn[] = "缺少列 ";

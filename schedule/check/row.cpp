@@ -25,8 +25,8 @@ Row::Row(const ColumnIndex& columns, const table::Record& record)
 
 std::string_view Row::View(std::string_view column) const {
     const std::optional<std::size_t> field = m_columns.Find(column);
-    if (!field || *field >= m_record.fields.size()) return {};
-    return Trimmed(m_record.fields[*field]);
+    if (!field) return {};
+    return Trimmed(m_record.Field(*field));
 }
 
 std::string Row::Text(std::string_view column) const {
@@ -59,6 +59,9 @@ std::optional<double> Row::NotNegative(std::string_view column) {
 std::optional<double> Row::Percentage(std::string_view column, const char* message) {
     const std::optional<double> value = Number(column);
     if (value && !EfficiencyAccepted(*value)) Reject(message, column);
+    // The dialogs take a little below 0 as 0; a negative efficiency would give a negative
+    // ratio, and a verdict of 符合. (An efficiency of 0 gives no finite ratio: no verdict.)
+    if (value && *value < 0) Reject(kNegative, column);
     return value;
 }
 

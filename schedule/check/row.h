@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/messages.h"
 #include "schedule/read/table.h"
 
 namespace batch {
@@ -51,7 +52,8 @@ public:
     // A number that must be above 0 (`reason` when it is not), or at least 0.
     std::optional<double> Positive(std::string_view column, const char* reason);
     std::optional<double> NotNegative(std::string_view column);
-    // An efficiency in percent, in the range the dialogs accept (`message` when it is not).
+    // An efficiency in percent, in the range the dialogs accept (`message` when it is not) and
+    // not below 0.
     std::optional<double> Percentage(std::string_view column, const char* message);
     // A 0/1 cell of an optional column; empty or absent is 0.
     std::optional<bool> Flag(std::string_view column);
@@ -68,7 +70,7 @@ private:
     std::optional<Problem> m_problem;
 };
 
-inline constexpr char kEmptyCell[] = "请输入数值";
+inline constexpr const char* kEmptyCell = kEnterNumberMessage; // as the dialogs say it
 inline constexpr char kNotANumber[] = "不是数值";
 inline constexpr char kNotAFlag[] = "只能填 0 或 1";
 inline constexpr char kNotPositive[] = "必须大于0";

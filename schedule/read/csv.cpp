@@ -27,23 +27,25 @@ private:
 
 enum class Parsed { Record, NeedMore, Unclosed };
 
-// Takes the record at `at` apart. NeedMore where `text` ends inside it and more may follow;
-// `at` and `lines` (the line breaks passed) then stay as they were.
+constexpr char kUnclosedTooLong[] = "一行超过 1 MB，不像设备表（引号没有闭合？）";
+
+// Takes the record at `at` apart into `record`. NeedMore where `text` ends inside it and more may
+// follow; `at` and `lines` (the line breaks passed) then stay as they were.
 Parsed ParseRecord(std::string_view text, bool atEnd, std::size_t& at, int& lines,
-                   std::vector<std::string>& fields) {
+                   table::Record& record) {
     std::size_t i = at;
     int passed = 0;
-    fields.clear();
-    for (;;) {
-        std::string field;
+    record.Clear(lines);
+    std::string& field = record.Text();
+    for (std::size_t column = 0;; ++column) {
         if (i < text.size() && text[i] == '"') {
             ++i;
             for (;;) {
                 const std::size_t quote = text.find('"', i);
                 if (quote == std::string_view::npos) return atEnd ? Parsed::Unclosed : Parsed::NeedMore;
-                for (std::size_t k = i; k < quote; ++k)
-                    passed += text[k] == '\n';
-                field.append(text.substr(i, quote - i));
+                const std::string_view piece = text.substr(i, quote - i);
+                passed += static_cast<int>(std::count(piece.begin(), piece.end(), '\n'));
+                field.append(piece);
                 i = quote + 1;
                 if (i == text.size() && !atEnd) return Parsed::NeedMore;
                 if (i < text.size() && text[i] == '"') {
@@ -61,7 +63,7 @@ Parsed ParseRecord(std::string_view text, bool atEnd, std::size_t& at, int& line
             ++end;
         if (end == text.size() && !atEnd) return Parsed::NeedMore;
         field.append(text.substr(i, end - i));
-        fields.push_back(std::move(field));
+        record.Close(column);
         i = end;
         if (i < text.size() && text[i] == ',') {
             ++i;
@@ -101,56 +103,58 @@ bool Reader::Refill() {
     return true;
 }
 
-std::optional<table::Record> Reader::Next() {
-    table::Record record{m_line, {}, {}, {}};
-    record.fields.reserve(m_fieldsSeen); // rows are alike: grow the vector once, not each row
+bool Reader::Next(table::Record& record) {
     while (!m_error) {
         if (m_at == m_buffer.size() && !Refill()) break;
         if (m_at == m_buffer.size() && m_ended) break;
-        record.line = m_line;
+        const int line = m_line;
         const std::string_view text(m_buffer);
-        switch (ParseRecord(text, m_ended, m_at, m_line, record.fields)) {
+        switch (ParseRecord(text, m_ended, m_at, m_line, record)) {
         case Parsed::Record:
             // Blank lines carry nothing.
-            if (record.fields.size() == 1 && record.fields[0].empty()) continue;
-            m_fieldsSeen = std::max(m_fieldsSeen, record.fields.size());
-            return record;
+            if (record.Cells().size() == 1 && record.Bytes() == 0) continue;
+            if (record.Bytes() > table::kMaxRecordBytes) {
+                m_error = table::ReadError{line, table::kRecordTooLong};
+                break;
+            }
+            return true;
         case Parsed::Unclosed:
-            m_error = table::ReadError{record.line, "引号没有闭合"};
+            m_error = table::ReadError{line, "引号没有闭合"};
             break;
         case Parsed::NeedMore:
-            if (m_buffer.size() - m_at > kMaxRecordBytes) {
-                m_error = table::ReadError{record.line, "一行超过 1 MB，不像设备表（引号没有闭合？）"};
+            if (m_buffer.size() - m_at > table::kMaxRecordBytes) {
+                m_error = table::ReadError{line, kUnclosedTooLong};
                 break;
             }
             Refill();
             break;
         }
     }
-    return std::nullopt;
+    return false;
 }
 
-void AppendRecord(const std::vector<std::string>& fields, std::string& out) {
+namespace {
+
+// Appends the fields `field(0)` to `field(count - 1)` as a line of CSV.
+template <typename Field>
+void AppendFields(std::size_t count, Field field, std::size_t bytes, std::string& out) {
     // Written straight into room for the longest it can be: every character a doubled quote.
-    std::size_t room = 1;
-    for (const std::string& field : fields)
-        room += 2 * field.size() + 3;
     const std::size_t start = out.size();
-    out.resize(start + room);
+    out.resize(start + 2 * bytes + 3 * count + 1);
     char* to = out.data() + start;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (i > 0) *to++ = ',';
-        const std::string& field = fields[i];
-        const bool quoted = std::any_of(field.begin(), field.end(), [](char c) {
+        const std::string_view text = field(i);
+        const bool quoted = std::any_of(text.begin(), text.end(), [](char c) {
             return static_cast<unsigned char>(c) <= ',' &&
                    (c == ',' || c == '"' || c == '\r' || c == '\n');
         });
         if (!quoted) {
-            to = std::copy(field.begin(), field.end(), to);
+            to = std::copy(text.begin(), text.end(), to);
             continue;
         }
         *to++ = '"';
-        for (const char c : field) {
+        for (const char c : text) {
             if (c == '"') *to++ = '"';
             *to++ = c;
         }
@@ -158,6 +162,27 @@ void AppendRecord(const std::vector<std::string>& fields, std::string& out) {
     }
     *to++ = '\n';
     out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
+} // namespace
+
+void AppendRecord(const std::vector<std::string>& fields, std::string& out) {
+    std::size_t bytes = 0;
+    for (const std::string& field : fields)
+        bytes += field.size();
+    AppendFields(fields.size(), [&](std::size_t i) { return std::string_view(fields[i]); }, bytes, out);
+}
+
+void AppendRecord(const table::Record& record, std::string& out) {
+    const auto cells = record.Cells();
+    // Every column a cell of its own, as the checker writes its rows: the cells in order.
+    if (cells.size() == record.Width()) {
+        AppendFields(cells.size(), [&](std::size_t i) { return record.TextOf(cells[i]); },
+                     record.Bytes(), out);
+        return;
+    }
+    std::vector<std::string> fields = record.Fields();
+    AppendRecord(fields, out);
 }
 
 std::string FormatRecord(const std::vector<std::string>& fields) {

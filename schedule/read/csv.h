@@ -20,7 +20,7 @@ public:
     explicit Reader(std::string_view text);
     ~Reader() override;
 
-    std::optional<table::Record> Next() override;
+    bool Next(table::Record& record) override;
     const std::optional<table::ReadError>& Error() const override { return m_error; }
 
 private:
@@ -32,15 +32,13 @@ private:
     std::size_t m_at = 0;
     bool m_ended = false;
     int m_line = 1;
-    std::size_t m_fieldsSeen = 0; // the most fields a record had so far
     std::optional<table::ReadError> m_error;
 };
 
 // One record as a line of CSV, quoting the fields that need it; ends with "\n".
 std::string FormatRecord(const std::vector<std::string>& fields);
-// The same, appended to `out`.
+// The same, appended to `out`; a record's fields from its first column to its last.
 void AppendRecord(const std::vector<std::string>& fields, std::string& out);
-
-inline constexpr std::size_t kMaxRecordBytes = 1 << 20;
+void AppendRecord(const table::Record& record, std::string& out);
 
 } // namespace csv

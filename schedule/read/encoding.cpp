@@ -76,7 +76,7 @@ std::size_t Utf8Prefix(std::string_view bytes, bool atEnd, bool& invalid) {
     return i;
 }
 
-std::size_t Gb18030Prefix(std::string_view bytes, bool atEnd, bool& invalid) {
+std::size_t Gb18030Prefix(std::string_view bytes, bool atEnd, bool& invalid, bool* fourByte) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
     invalid = false;
@@ -104,6 +104,7 @@ std::size_t Gb18030Prefix(std::string_view bytes, bool atEnd, bool& invalid) {
                 return i;
             }
         }
+        if (fourBytes && fourByte) *fourByte = true;
         i += length;
     }
     return i;
@@ -126,14 +127,17 @@ public:
         bool invalid = false;
         const std::size_t whole = m_encoding == Encoding::Utf8
                                       ? Utf8Prefix(chunk, atEnd, invalid)
-                                      : Gb18030Prefix(chunk, atEnd, invalid);
+                                      : Gb18030Prefix(chunk, atEnd, invalid, &m_fourByte);
         if (invalid) m_errorLine = 1 + linesBefore + Newlines(chunk.substr(0, whole));
         m_carry.assign(chunk.substr(whole));
     }
     const std::optional<int>& ErrorLine() const { return m_errorLine; }
+    // Whether the text had four-byte GB18030 codes (GBK, code page 936, has none).
+    bool FourByte() const { return m_fourByte; }
 
 private:
     Encoding m_encoding;
+    bool m_fourByte = false;
     std::string m_carry; // a character cut off by the end of the last piece
     std::optional<int> m_errorLine;
 };
@@ -170,13 +174,13 @@ std::optional<Detected> Detect(sys::InputFile& file, std::optional<Encoding> for
     if (!forced && (start.rfind("\xFF\xFE", 0) == 0 || start.rfind("\xFE\xFF", 0) == 0))
         return Failed(error, 1, kUtf16);
     if (forced == Encoding::Gb18030 || (!forced && !byteOrderMark && utf8.ErrorLine())) {
-        if (!gb18030.ErrorLine()) return Detected{Encoding::Gb18030, false};
+        if (!gb18030.ErrorLine()) return Detected{Encoding::Gb18030, false, !gb18030.FourByte()};
         if (forced) return Failed(error, *gb18030.ErrorLine(), kNotGb18030);
         // A file of neither: the later failure is the likelier place of the fault.
         return Failed(error, std::max(*utf8.ErrorLine(), *gb18030.ErrorLine()), kNeither);
     }
     if (utf8.ErrorLine()) return Failed(error, *utf8.ErrorLine(), kNotUtf8);
-    return Detected{Encoding::Utf8, byteOrderMark};
+    return Detected{Encoding::Utf8, byteOrderMark, false};
 }
 
 namespace {
@@ -233,20 +237,24 @@ private:
     }
 
     // GB18030 of whole characters into `text`, GBK's euro sign (0x80, a single byte that no
-    // GB18030 converter takes) included: how many bytes converted.
+    // GB18030 converter takes) included: how many bytes converted. Only a character's first
+    // byte can be the euro: 0x80 is also the second byte of 個, 儉, 畝 and many others.
     std::size_t Convert(std::string_view bytes, std::string& text) {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const std::size_t euro = std::min(bytes.find('\x80', done), bytes.size());
-            const std::size_t converted = m_converter->Convert(bytes.substr(done, euro - done), text);
-            done += converted;
-            if (done < euro) break;
-            if (euro < bytes.size()) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        std::size_t done = 0; // converted up to here
+        for (std::size_t i = 0; i < bytes.size();) {
+            if (p[i] < 0x80) {
+                ++i;
+            } else if (p[i] == 0x80) {
+                const std::size_t converted = m_converter->Convert(bytes.substr(done, i - done), text);
+                if (converted < i - done) return done + converted;
                 text += "€";
-                ++done;
+                done = ++i;
+            } else {
+                i += i + 1 < bytes.size() && p[i + 1] >= 0x30 && p[i + 1] <= 0x39 ? 4 : 2;
             }
         }
-        return done;
+        return done + m_converter->Convert(bytes.substr(done), text);
     }
 
     sys::InputFile& m_file;
@@ -266,7 +274,7 @@ std::unique_ptr<table::TextSource> MakeDecoder(sys::InputFile& file, const Detec
     return std::make_unique<Decoder>(file, detected);
 }
 
-Encoder::Encoder(Encoding encoding) {
+Encoder::Encoder(Encoding encoding, bool euroAsByte) : m_euroAsByte(euroAsByte) {
     if (encoding == Encoding::Gb18030)
         m_converter = std::make_unique<Converter>(Converter::Direction::FromUtf8);
 }
@@ -276,7 +284,17 @@ bool Encoder::Encode(std::string_view utf8, std::string& out, std::string& chara
         out.append(utf8);
         return true;
     }
-    const std::size_t converted = m_converter->Convert(utf8, out);
+    constexpr std::string_view kEuro = "€";
+    std::size_t converted = 0;
+    for (;;) {
+        const std::size_t euro = m_euroAsByte ? utf8.find(kEuro, converted) : std::string_view::npos;
+        const std::string_view piece = utf8.substr(converted, euro - converted);
+        const std::size_t done = m_converter->Convert(piece, out);
+        converted += done;
+        if (done < piece.size() || euro == std::string_view::npos) break;
+        out += '\x80'; // the euro of code page 936, where GB18030 has A2 E3
+        converted += kEuro.size();
+    }
     if (converted == utf8.size()) return true;
     // The character that has no code: its length by its first byte.
     const std::string_view rest = utf8.substr(converted);

@@ -19,13 +19,16 @@ enum class Encoding { Utf8, Gb18030 };
 struct Detected {
     Encoding encoding;
     bool byteOrderMark; // a UTF-8 file that starts with one
+    bool gbk;           // GB18030 without its four-byte codes: code page 936, as Excel writes it
 };
 
 // How much of `bytes` is whole, valid characters. `invalid` tells whether the scan stopped at a
 // sequence that is not one (true) or at one cut off by the end of `bytes` (false; complete
 // text then has an invalid sequence there only when `atEnd`).
 std::size_t Utf8Prefix(std::string_view bytes, bool atEnd, bool& invalid);
-std::size_t Gb18030Prefix(std::string_view bytes, bool atEnd, bool& invalid);
+// `fourByte`, where given, is set when a four-byte GB18030 code is passed.
+std::size_t Gb18030Prefix(std::string_view bytes, bool atEnd, bool& invalid,
+                          bool* fourByte = nullptr);
 
 // Reads all of `file` once and names its encoding: `forced` where given, otherwise UTF-8 when
 // every byte fits it, else GB18030. Nothing when the file is in neither (or not in the forced
@@ -63,14 +66,16 @@ private:
 bool HasFourByteGb18030();
 
 // Converts UTF-8 text of whole characters to `encoding`, appended to `out`. False where a
-// character has no code there (`character` then holds it).
+// character has no code there (`character` then holds it). `euroAsByte`: GB18030 written as
+// code page 936 (GBK) has it, with the euro sign as its single byte 0x80.
 class Encoder {
 public:
-    explicit Encoder(Encoding encoding);
+    explicit Encoder(Encoding encoding, bool euroAsByte = false);
     bool Encode(std::string_view utf8, std::string& out, std::string& character);
 
 private:
     std::unique_ptr<Converter> m_converter; // none for UTF-8
+    bool m_euroAsByte;
 };
 
 } // namespace encoding

@@ -2,29 +2,102 @@
 // as, so that a table of any length passes through without being held whole (see sink.h).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace table {
 
-// What a workbook cell held. A CSV field is always text.
-enum class Kind : unsigned char { Text, Number, Date, Boolean, Error };
+// What a workbook cell held. A CSV field is always text. A percentage is a number its cell shows
+// as a percentage: its text is the number as stored (0.8 for 80%).
+enum class Kind : unsigned char { Text, Number, Date, Boolean, Error, Percent };
 
 // A cell of a merged range other than its first, which reads as the first's value: below it
 // (the same value for another row) or beside it (one value spanning several columns).
 enum class Copy : unsigned char { None, FromAbove, FromLeft };
 
-struct Record {
-    int line; // where the record starts in its file (a workbook's row number), from 1
-    std::vector<std::string> fields;
-    std::vector<Kind> kinds;  // each field's kind; empty where every field is text
-    std::vector<Copy> copies; // each field's place in a merged range; empty where none is
-
-    Kind KindOf(std::size_t i) const { return i < kinds.size() ? kinds[i] : Kind::Text; }
-    Copy CopyOf(std::size_t i) const { return i < copies.size() ? copies[i] : Copy::None; }
+// One cell of a record: its columns (one, or several for copies across a merged range), its
+// text in the record's buffer, its kind and whether it is a merged range's copy.
+struct Cell {
+    std::uint32_t column; // from 0
+    std::uint32_t last;   // the last column it stands for; `column` but for copies across
+    std::uint32_t offset;
+    std::uint32_t size;
+    Kind kind;
+    Copy copy;
 };
+
+// One row of a schedule: the cells it has, in column order, their texts in one buffer. A cell a
+// row does not have reads as empty, so a row with one cell far to the right costs no more than
+// one with a cell in its first column. Sources fill a record again for each row, so that reading
+// a long schedule allocates nothing once the first rows have been read.
+class Record {
+public:
+    int line = 0; // where the record starts in its file (a workbook's row number), from 1
+
+    // Empties the record for the row at `line`; its room stays.
+    void Clear(int newLine) {
+        line = newLine;
+        m_cells.clear();
+        m_text.clear();
+    }
+    // Adds a cell right of those it has.
+    void Add(std::size_t column, std::string_view text, Kind kind = Kind::Text,
+             Copy copy = Copy::None) {
+        Text() += text;
+        Close(column, kind, copy);
+    }
+    // Adds a cell standing for the columns `column` to `last` (copies across a merged range).
+    void AddAcross(std::size_t column, std::size_t last, std::string_view text, Kind kind) {
+        Add(column, text, kind, Copy::FromLeft);
+        m_cells.back().last = static_cast<std::uint32_t>(last);
+    }
+    // Building a cell's text in place: append it to Text(), then Close it as the next cell.
+    std::string& Text() { return m_text; }
+    void Close(std::size_t column, Kind kind = Kind::Text, Copy copy = Copy::None) {
+        const auto start = m_cells.empty() ? 0u : m_cells.back().offset + m_cells.back().size;
+        const auto at = static_cast<std::uint32_t>(column);
+        m_cells.push_back(
+            {at, at, start, static_cast<std::uint32_t>(m_text.size() - start), kind, copy});
+    }
+
+    std::span<const Cell> Cells() const { return m_cells; }
+    std::string_view TextOf(const Cell& cell) const {
+        return std::string_view(m_text).substr(cell.offset, cell.size);
+    }
+    // The cell that stands for `column`, if one does.
+    const Cell* Find(std::size_t column) const;
+    // The field at `column`: its cell's text, "" where it has none.
+    std::string_view Field(std::size_t column) const {
+        const Cell* cell = Find(column);
+        return cell ? TextOf(*cell) : std::string_view();
+    }
+    Kind KindOf(std::size_t column) const {
+        const Cell* cell = Find(column);
+        return cell ? cell->kind : Kind::Text;
+    }
+    Copy CopyOf(std::size_t column) const {
+        const Cell* cell = Find(column);
+        return cell ? cell->copy : Copy::None;
+    }
+    // One past the last column it has a cell for.
+    std::size_t Width() const { return m_cells.empty() ? 0 : m_cells.back().last + 1; }
+    // The bytes of text it holds.
+    std::size_t Bytes() const { return m_text.size(); }
+    // Every field from the first column to the last, "" where it has no cell.
+    std::vector<std::string> Fields() const;
+
+private:
+    std::vector<Cell> m_cells;
+    std::string m_text;
+};
+
+// A record of these fields, one cell each.
+Record RecordOf(int line, const std::vector<std::string>& fields);
 
 struct ReadError {
     int line;
@@ -34,9 +107,15 @@ struct ReadError {
 class Source {
 public:
     virtual ~Source() = default;
-    // The next record; nothing at the end, or where the file cannot be read on (see Error).
-    virtual std::optional<Record> Next() = 0;
+    // The next record into `record`; false at the end, or where the file cannot be read on (see
+    // Error).
+    virtual bool Next(Record& record) = 0;
     virtual const std::optional<ReadError>& Error() const = 0;
+    // From here on only these columns are read by name (in ascending order): a reader may leave
+    // out the copies of merged ranges elsewhere. The cells a row has are given all the same.
+    virtual void Focus(std::span<const std::size_t> columns) { (void)columns; }
+    // Whether its cells say what they hold (a workbook's); a CSV file's are all text.
+    virtual bool Typed() const { return false; }
 };
 
 // A file's text as UTF-8, a piece at a time.
@@ -54,5 +133,10 @@ public:
     virtual ~ByteSink() = default;
     virtual bool Write(std::string_view bytes) = 0;
 };
+
+// The most text one row may hold, in a file of either kind: no schedule has rows of a megabyte,
+// and a damaged or hostile file must not take the memory.
+inline constexpr std::size_t kMaxRecordBytes = 1 << 20;
+inline constexpr char kRecordTooLong[] = "一行的文字超过 1 MB，不像设备表";
 
 } // namespace table

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <algorithm>
 
 namespace xlsx {
 
@@ -15,7 +17,11 @@ bool IsBuiltInDateFormat(int id) {
            (id >= 50 && id <= 58);
 }
 
-bool IsDateFormatCode(std::string_view code) {
+namespace {
+
+// Whether `code`, outside quotes, escapes and brackets, has one of `letters`; an elapsed time
+// such as [h] counts as a date's letter.
+bool HasOutside(std::string_view code, std::string_view letters) {
     for (std::size_t i = 0; i < code.size(); ++i) {
         const char c = code[i];
         if (c == '"') {
@@ -29,14 +35,32 @@ bool IsDateFormatCode(std::string_view code) {
             if (close == std::string_view::npos) return false;
             const std::string_view inside = code.substr(i + 1, close - i - 1);
             // [h], [mm], [ss]: elapsed time. Colours, conditions and locales are not dates.
-            if (!inside.empty() && inside.find_first_not_of("hHmMsS") == std::string_view::npos)
+            if (letters != "%" && !inside.empty() &&
+                inside.find_first_not_of("hHmMsS") == std::string_view::npos)
                 return true;
             i = close;
-        } else if (std::string_view("yYmMdDhHsS").find(c) != std::string_view::npos) {
+        } else if (letters.find(c) != std::string_view::npos) {
             return true;
         }
     }
     return false;
+}
+
+} // namespace
+
+NumberStyle BuiltInStyle(int id) {
+    if (IsBuiltInDateFormat(id)) return NumberStyle::Date;
+    return id == 9 || id == 10 ? NumberStyle::Percent : NumberStyle::Plain; // 0% and 0.00%
+}
+
+NumberStyle StyleOfCode(std::string_view code) {
+    // Only a format's first section shows a positive number: "0%;[Red]-0%".
+    if (IsDateFormatCode(code)) return NumberStyle::Date;
+    return HasOutside(code.substr(0, code.find(';')), "%") ? NumberStyle::Percent : NumberStyle::Plain;
+}
+
+bool IsDateFormatCode(std::string_view code) {
+    return HasOutside(code, "yYmMdDhHsS");
 }
 
 namespace {
@@ -89,6 +113,36 @@ std::string NumberText(double value) {
     std::array<char, 32> text{};
     const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
     return std::string(text.data(), end);
+}
+
+std::string PercentText(double value) {
+    // The shortest text is digits, a point and perhaps an exponent: raise the exponent by two.
+    const std::string text = NumberText(value);
+    if (!std::isfinite(value)) return text;
+    const std::size_t e = text.find('e');
+    const std::string mantissa = text.substr(0, e);
+    const int exponent = (e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1)) + 2;
+    const bool negative = mantissa.front() == '-';
+    std::string digits = mantissa.substr(negative ? 1 : 0);
+    std::size_t point = digits.find('.');
+    if (point == std::string::npos) point = digits.size();
+    else digits.erase(point, 1);
+    // The point's new place, with zeros where it moves past the digits.
+    long long at = static_cast<long long>(point) + exponent;
+    if (at > static_cast<long long>(digits.size())) digits.append(static_cast<std::size_t>(at) - digits.size(), '0');
+    if (at <= 0) {
+        digits.insert(0, static_cast<std::size_t>(1 - at), '0');
+        at = 1;
+    }
+    std::string whole = digits.substr(0, static_cast<std::size_t>(at));
+    std::string fraction = digits.substr(static_cast<std::size_t>(at));
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    std::string percent = negative ? "-" : "";
+    percent += whole;
+    if (!fraction.empty()) percent += "." + fraction;
+    return percent;
 }
 
 std::string Unescaped(std::string_view text) {

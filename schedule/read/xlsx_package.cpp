@@ -10,6 +10,9 @@ namespace xlsx {
 
 namespace {
 
+// No workbook part lists more relations, sheets or styles than this.
+constexpr std::size_t kMaxEntries = 65536;
+
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -45,6 +48,7 @@ public:
 private:
     void Start(std::string_view name, const char** attributes) override {
         if (name != "Relationship") return;
+        if (relations.size() == kMaxEntries) return Stop("关系太多");
         const char* id = Attribute(attributes, "Id");
         const char* type = Attribute(attributes, "Type");
         const char* target = Attribute(attributes, "Target");
@@ -69,6 +73,7 @@ private:
         } else if (name == "sheet") {
             const char* sheetName = Attribute(attributes, "name");
             const char* id = Attribute(attributes, "id");
+            if (sheets.size() == kMaxEntries) return Stop("工作表太多");
             if (sheetName && id) sheets.emplace_back(sheetName, id);
         }
     }
@@ -85,11 +90,12 @@ private:
     void Start(std::string_view name, const char** attributes) override {
         if (name == "numFmt") {
             const char* code = Attribute(attributes, "formatCode");
+            if (formats.size() == kMaxEntries) return Stop("数字格式太多");
             formats[IntAttribute(attributes, "numFmtId", -1)] = code ? code : "";
         } else if (name == "cellXfs") {
             m_inCellFormats = true;
         } else if (name == "xf" && m_inCellFormats) {
-            if (cellFormats.size() < 65536) cellFormats.push_back(IntAttribute(attributes, "numFmtId", 0));
+            if (cellFormats.size() < kMaxEntries) cellFormats.push_back(IntAttribute(attributes, "numFmtId", 0));
         }
     }
     void End(std::string_view name) override {
@@ -103,7 +109,7 @@ private:
 // The shared strings: each <si>'s text, its phonetic runs left out.
 class SharedStringsParser : public xml::Parser {
 public:
-    std::vector<std::string> strings;
+    SharedStrings strings;
 
 private:
     void Start(std::string_view name, const char**) override {
@@ -119,9 +125,8 @@ private:
         if (name == "rPh") --m_phonetic;
         if (name != "si") return;
         m_inItem = false;
-        m_total += m_text.size() + sizeof(std::string);
-        if (m_total > kMaxSharedStringBytes) return Stop("共享字符串表太大");
-        strings.push_back(Unescaped(m_text));
+        strings.Add(Unescaped(m_text));
+        if (strings.Bytes() > kMaxSharedStringBytes) return Stop("共享字符串表太大");
     }
     void Text(std::string_view text) override {
         if (!m_inText) return;
@@ -133,16 +138,11 @@ private:
     bool m_inItem = false;
     bool m_inText = false;
     int m_phonetic = 0;
-    std::size_t m_total = 0;
 };
 
 bool ParsePart(zip::Archive& archive, const std::string& part, xml::Parser& parser,
                std::string& reason) {
-    std::string text;
-    if (!archive.Read(part, kMaxPartBytes, text, reason)) return false;
-    if (parser.Feed(text, true)) return true;
-    reason = std::string(zip::kDamaged) + "（" + part + " " + parser.Error() + "）";
-    return false;
+    return StreamPart(archive, part, parser, reason, kMaxPartBytes);
 }
 
 } // namespace
@@ -193,21 +193,27 @@ bool ReadPackage(zip::Archive& archive, Package& package, std::string& reason) {
         if (!ParsePart(archive, styles, parser, reason)) return false;
         for (const int format : parser.cellFormats) {
             const auto custom = parser.formats.find(format);
-            package.dateStyles.push_back(custom != parser.formats.end()
-                                             ? IsDateFormatCode(custom->second)
-                                             : IsBuiltInDateFormat(format));
+            package.styles.push_back(custom != parser.formats.end() ? StyleOfCode(custom->second)
+                                                                    : BuiltInStyle(format));
         }
     }
     return true;
 }
 
 bool StreamPart(zip::Archive& archive, const std::string& part, xml::Parser& parser,
-                std::string& reason) {
+                std::string& reason, std::uint64_t limit) {
     if (!archive.OpenEntry(part, reason)) return false;
     std::string buffer(64 * 1024, '\0');
+    std::uint64_t total = 0;
     for (;;) {
         const std::ptrdiff_t read = archive.ReadEntry(buffer.data(), buffer.size(), reason);
         if (read < 0) return false;
+        total += static_cast<std::uint64_t>(read);
+        if (total > limit) {
+            archive.CloseEntry();
+            reason = part + " 太大（超过 " + std::to_string(limit >> 20) + " MB）";
+            return false;
+        }
         if (!parser.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(read)), read == 0)) {
             archive.CloseEntry();
             reason = std::string(zip::kDamaged) + "（" + part + " " + parser.Error() + "）";

@@ -10,10 +10,10 @@
 namespace xlsx {
 
 // The worksheet named `sheet` (the first where empty) of the workbook in `file`, as records:
-// a row's number is its line; numbers by their stored value; a date, time, truth value or
-// error value as text that no number reads; formulas by their cached value; a merged range's
-// cells by its first cell's value. Nothing, with the reason, where the file is not a workbook
-// that can be read or has no such sheet.
+// a row's number is its line; numbers by their stored value (a percentage's too, marked as
+// one); a date, time, truth value or error value as text that no number reads; formulas by
+// their cached value; a merged range's cells by its first cell's value. Nothing, with the
+// reason, where the file is not a workbook that can be read or has no such sheet.
 std::unique_ptr<table::Source> OpenSheet(sys::InputFile& file, const std::string& sheet,
                                          std::string& reason);
 
@@ -23,7 +23,7 @@ inline constexpr char kNotAWorkbook[] = "不是 .xlsx 工作簿";
 
 // Limits that keep a damaged or hostile workbook from taking all memory.
 inline constexpr std::size_t kMaxPartBytes = 32u << 20;          // workbook, styles, relations
-inline constexpr std::size_t kMaxSharedStringBytes = 256u << 20; // all shared strings together
+inline constexpr std::size_t kMaxSharedStringBytes = 64u << 20;  // all shared strings together
 inline constexpr std::size_t kMaxCellBytes = 128u << 10;         // one cell's text
 inline constexpr int kMaxColumns = 16384;                        // as Excel: A to XFD
 inline constexpr int kMaxRows = 1048576;

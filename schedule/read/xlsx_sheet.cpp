@@ -1,15 +1,16 @@
-// A worksheet's rows as records, streamed from its XML a piece at a time.
+// A worksheet's rows as records, streamed from its XML one row at a time: the parse pauses at the
+// end of each row, so no more than one is held however many a piece of the XML holds.
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <deque>
+#include <map>
 
-#include "schedule/text/escape.h"
+#include "frame/number.h"
 #include "schedule/read/xlsx_cells.h"
 #include "schedule/read/xlsx_package.h"
 #include "schedule/read/xlsx_reader.h"
 #include "schedule/read/xml_parser.h"
-#include "frame/number.h"
+#include "schedule/text/escape.h"
 
 namespace xlsx {
 
@@ -62,16 +63,96 @@ private:
     void Text(std::string_view) override {}
 };
 
-class SheetParser : public xml::Parser {
+// The merged ranges that reach the row being read, by their first column. A range is never
+// copied cell by cell: a copy beside its first cell stands for all the columns it spans, and
+// once the reader knows which columns are read, only those get a copy.
+class Merges {
 public:
-    SheetParser(const Package& package, std::vector<Merge> merges)
-        : m_package(package), m_merges(std::move(merges)) {
+    explicit Merges(std::vector<Merge> merges) : m_merges(std::move(merges)) {
         std::sort(m_merges.begin(), m_merges.end(),
                   [](const Merge& a, const Merge& b) { return a.top < b.top; });
     }
 
-    std::deque<table::Record> rows; // read and not yet taken
+    // The ranges that begin by `row`; those that begin there take their value from `cells`.
+    void Reach(int row, const table::Record& cells) {
+        for (; m_next < m_merges.size() && m_merges[m_next].top <= row; ++m_next) {
+            Merge& merge = m_merges[m_next];
+            if (merge.bottom < row) continue;
+            if (merge.top == row) {
+                if (const table::Cell* first = cells.Find(static_cast<std::size_t>(merge.left));
+                    first && first->column == static_cast<std::uint32_t>(merge.left)) {
+                    merge.value = cells.TextOf(*first);
+                    merge.kind = first->kind;
+                }
+            }
+            m_active[merge.left] = &merge; // a range that ended above gives way
+        }
+    }
+
+    // The range that covers `column` of `row` with a copy (any cell but its first), if any.
+    const Merge* Covering(int row, int column) const {
+        auto after = m_active.upper_bound(column);
+        if (after == m_active.begin()) return nullptr;
+        const Merge* merge = std::prev(after)->second;
+        const bool covers = column <= merge->right && row >= merge->top && row <= merge->bottom &&
+                            !(row == merge->top && column == merge->left);
+        return covers && !merge->value.empty() ? merge : nullptr;
+    }
+
+    // The copies of `row` into `copies`: at `focus` only where given, else every range's.
+    void Copies(int row, const std::vector<std::size_t>* focus, table::Record& copies) {
+        copies.Clear(row + 1);
+        if (focus) {
+            for (const std::size_t column : *focus) {
+                if (const Merge* merge = Covering(row, static_cast<int>(column)))
+                    copies.Add(column, merge->value, merge->kind,
+                               static_cast<int>(column) == merge->left ? table::Copy::FromAbove
+                                                                       : table::Copy::FromLeft);
+            }
+            return;
+        }
+        for (auto it = m_active.begin(); it != m_active.end();) {
+            const Merge& merge = *it->second;
+            if (merge.bottom < row) {
+                it = m_active.erase(it);
+                continue;
+            }
+            ++it;
+            if (merge.value.empty() || merge.top > row) continue;
+            const auto left = static_cast<std::size_t>(merge.left);
+            // Ranges that overlap (a damaged sheet) give the first its columns.
+            if (copies.Width() > left) continue;
+            if (row > merge.top) copies.Add(left, merge.value, merge.kind, table::Copy::FromAbove);
+            if (merge.right > merge.left)
+                copies.AddAcross(left + 1, static_cast<std::size_t>(merge.right), merge.value,
+                                 merge.kind);
+        }
+    }
+
+private:
+    std::vector<Merge> m_merges; // by their first row
+    std::size_t m_next = 0;
+    std::map<int, Merge*> m_active;
+};
+
+class SheetParser : public xml::Parser {
+public:
+    SheetParser(const Package& package, std::vector<Merge> merges)
+        : m_package(package), m_merges(std::move(merges)) {}
+
+    // The row read last, once the parse paused after it.
+    bool RowReady() const { return m_ready; }
+    void TakeRow(table::Record& into) {
+        std::swap(into, m_record);
+        m_ready = false;
+    }
     int LastRow() const { return m_row + 1; }
+    // Why the parse stopped, where the row is at fault rather than the XML.
+    const std::string& RowProblem() const { return m_rowProblem; }
+    void Focus(std::span<const std::size_t> columns) {
+        m_focus.assign(columns.begin(), columns.end());
+        m_focused = true;
+    }
 
 private:
     void Start(std::string_view name, const char** attributes) override {
@@ -80,12 +161,16 @@ private:
             if (number < 1 || number > kMaxRows) return Stop("行号超出范围");
             m_row = number - 1;
             m_column = -1;
-            m_record = table::Record{number, {}, {}, {}};
+            m_inRow = true;
+            m_cells.Clear(number);
         } else if (name == "c") {
             int row = m_row;
+            const int before = m_column;
             const char* ref = Attribute(attributes, "r");
             if (ref && !ReadReference(ref, m_column, row)) return Stop("单元格位置有误");
             if (!ref && ++m_column >= kMaxColumns) return Stop("单元格位置超出范围");
+            // Excel writes a row's cells left to right, each once.
+            if (m_column <= before) return Stop("单元格位置有误（同一行的列应从左到右）");
             const char* type = Attribute(attributes, "t");
             m_type = type ? type : "n";
             m_style = IntAttribute(attributes, "s", 0);
@@ -109,10 +194,10 @@ private:
         } else if (name == "rPh") {
             --m_phonetic;
         } else if (name == "c") {
-            if (m_hasValue) Place(m_column);
-        } else if (name == "row") {
-            FillMerged();
-            rows.push_back(std::move(m_record));
+            if (m_hasValue && m_inRow) Place(m_column);
+        } else if (name == "row" && m_inRow) {
+            m_inRow = false;
+            FinishRow();
         }
     }
 
@@ -122,18 +207,18 @@ private:
         m_value.append(text);
     }
 
-    // The cell just read, as text and kind, at its column of the record.
+    // The cell just read, as text and kind, at its column.
     void Place(int column) {
-        std::string text;
+        std::string_view text;
         table::Kind kind = table::Kind::Text;
         if (m_type == "s") {
             int index = -1;
             std::from_chars(m_value.data(), m_value.data() + m_value.size(), index);
-            if (index < 0 || static_cast<std::size_t>(index) >= m_package.sharedStrings.size())
+            if (index < 0 || static_cast<std::size_t>(index) >= m_package.sharedStrings.Size())
                 return Stop("共享字符串序号超出范围");
             text = m_package.sharedStrings[static_cast<std::size_t>(index)];
         } else if (m_type == "inlineStr" || m_type == "str") {
-            text = Unescaped(m_value);
+            text = m_text = Unescaped(m_value);
         } else if (m_type == "b") {
             text = m_value == "1" || m_value == "true" ? "TRUE" : "FALSE";
             kind = table::Kind::Boolean;
@@ -144,64 +229,70 @@ private:
             text = m_value;
             kind = table::Kind::Date;
         } else if (const auto number = ReadWholeNumber(m_value)) {
-            const bool date = m_style >= 0 &&
-                              static_cast<std::size_t>(m_style) < m_package.dateStyles.size() &&
-                              m_package.dateStyles[static_cast<std::size_t>(m_style)];
-            text = date ? DateText(*number, m_package.date1904) : NumberText(*number);
-            kind = date ? table::Kind::Date : table::Kind::Number;
+            const NumberStyle style =
+                m_style >= 0 && static_cast<std::size_t>(m_style) < m_package.styles.size()
+                    ? m_package.styles[static_cast<std::size_t>(m_style)]
+                    : NumberStyle::Plain;
+            m_text = style == NumberStyle::Date ? DateText(*number, m_package.date1904)
+                                                : NumberText(*number);
+            text = m_text;
+            kind = style == NumberStyle::Date      ? table::Kind::Date
+                   : style == NumberStyle::Percent ? table::Kind::Percent
+                                                   : table::Kind::Number;
         } else {
             text = m_value;
         }
-        Put(m_record, static_cast<std::size_t>(column), std::move(text), kind, table::Copy::None);
+        if (m_cells.Bytes() + text.size() > table::kMaxRecordBytes) return RowTooLong();
+        m_cells.Add(static_cast<std::size_t>(column), text, kind);
     }
 
-    static void Put(table::Record& record, std::size_t column, std::string text, table::Kind kind,
-                    table::Copy copy) {
-        if (record.fields.size() <= column) {
-            record.fields.resize(column + 1);
-            record.kinds.resize(column + 1, table::Kind::Text);
-            record.copies.resize(column + 1, table::Copy::None);
+    // The row's own cells and its copies of merged ranges, left to right; a cell a range
+    // covers reads as the range's first, as Excel shows it.
+    void FinishRow() {
+        m_merges.Reach(m_row, m_cells);
+        m_merges.Copies(m_row, m_focused ? &m_focus : nullptr, m_copies);
+        m_record.Clear(m_row + 1);
+        const auto cells = m_cells.Cells();
+        const auto copies = m_copies.Cells();
+        std::size_t i = 0;
+        std::size_t k = 0;
+        while (i < cells.size() || k < copies.size()) {
+            const bool copy = i == cells.size() || (k < copies.size() && copies[k].column <= cells[i].column);
+            const table::Cell& cell = copy ? copies[k++] : cells[i++];
+            if (!copy && m_merges.Covering(m_row, static_cast<int>(cell.column))) continue;
+            if (m_record.Width() > cell.column) continue;
+            const std::string_view text = copy ? m_copies.TextOf(cell) : m_cells.TextOf(cell);
+            if (m_record.Bytes() + text.size() > table::kMaxRecordBytes) return RowTooLong();
+            if (cell.last > cell.column)
+                m_record.AddAcross(cell.column, cell.last, text, cell.kind);
+            else
+                m_record.Add(cell.column, text, cell.kind, cell.copy);
         }
-        record.fields[column] = std::move(text);
-        record.kinds[column] = kind;
-        record.copies[column] = copy;
+        m_ready = true;
+        Pause();
     }
 
-    // Every cell of a merged range reads as its first cell.
-    void FillMerged() {
-        m_active.erase(std::remove_if(m_active.begin(), m_active.end(),
-                                      [&](const Merge* merge) { return merge->bottom < m_row; }),
-                       m_active.end());
-        for (; m_nextMerge < m_merges.size() && m_merges[m_nextMerge].top <= m_row; ++m_nextMerge) {
-            Merge& merge = m_merges[m_nextMerge];
-            if (merge.bottom < m_row) continue;
-            const auto first = static_cast<std::size_t>(merge.left);
-            if (merge.top == m_row && first < m_record.fields.size()) {
-                merge.value = m_record.fields[first];
-                merge.kind = m_record.KindOf(first);
-            }
-            m_active.push_back(&merge);
-        }
-        for (const Merge* merge : m_active) {
-            if (merge->value.empty()) continue;
-            for (int column = merge->left; column <= merge->right; ++column) {
-                if (column == merge->left && m_row == merge->top) continue;
-                Put(m_record, static_cast<std::size_t>(column), merge->value, merge->kind,
-                    column == merge->left ? table::Copy::FromAbove : table::Copy::FromLeft);
-            }
-        }
+    void RowTooLong() {
+        m_rowProblem = table::kRecordTooLong;
+        Stop(m_rowProblem);
     }
 
     const Package& m_package;
-    std::vector<Merge> m_merges; // by their first row
-    std::size_t m_nextMerge = 0;
-    std::vector<Merge*> m_active; // those that take in the current row
-    table::Record m_record{0, {}, {}, {}};
+    Merges m_merges;
+    std::vector<std::size_t> m_focus;
+    bool m_focused = false;
+    table::Record m_cells;  // the row's own cells
+    table::Record m_copies; // its copies of merged ranges
+    table::Record m_record; // both, the row as read
+    bool m_ready = false;
+    std::string m_rowProblem;
     int m_row = -1;
     int m_column = -1;
+    bool m_inRow = false;
     std::string m_type;
     int m_style = 0;
     std::string m_value;
+    std::string m_text; // a cell's text where it is not its value as stored
     bool m_hasValue = false;
     bool m_inText = false;
     bool m_inInline = false;
@@ -210,37 +301,53 @@ private:
 
 class SheetSource : public table::Source {
 public:
-    SheetSource(std::unique_ptr<zip::Archive> archive, Package package, std::vector<Merge> merges,
-                std::string part)
+    SheetSource(std::unique_ptr<zip::Archive> archive, std::unique_ptr<Package> package,
+                std::vector<Merge> merges, std::string part)
         : m_archive(std::move(archive)), m_package(std::move(package)),
-          m_parser(m_package, std::move(merges)), m_part(std::move(part)), m_buffer(64 * 1024, '\0') {}
+          m_parser(*m_package, std::move(merges)), m_part(std::move(part)),
+          m_buffer(64 * 1024, '\0') {}
 
-    std::optional<table::Record> Next() override {
-        while (m_parser.rows.empty() && !m_ended && !m_error) {
-            std::string reason;
-            const std::ptrdiff_t read = m_archive->ReadEntry(m_buffer.data(), m_buffer.size(), reason);
-            m_ended = read <= 0;
-            if (read < 0) {
-                m_error = table::ReadError{m_parser.LastRow(), reason};
-            } else if (!m_parser.Feed(std::string_view(m_buffer.data(), static_cast<std::size_t>(read)),
-                                      m_ended)) {
-                m_error = table::ReadError{m_parser.LastRow(), std::string(zip::kDamaged) + "（" +
-                                                                   m_part + " " + m_parser.Error() + "）"};
+    bool Next(table::Record& record) override {
+        while (!m_error) {
+            if (m_parser.Paused()) {
+                if (!m_parser.Resume()) Fail();
+            } else if (m_ended) {
+                break;
+            } else {
+                std::string reason;
+                const std::ptrdiff_t read = m_archive->ReadEntry(m_buffer.data(), m_buffer.size(), reason);
+                m_ended = read <= 0;
+                if (read < 0)
+                    m_error = table::ReadError{m_parser.LastRow(), reason};
+                else if (!m_parser.Feed(std::string_view(m_buffer.data(), static_cast<std::size_t>(read)),
+                                        m_ended))
+                    Fail();
+            }
+            if (m_parser.RowReady()) {
+                m_parser.TakeRow(record);
+                return true;
             }
         }
-        if (m_parser.rows.empty() || m_error) return std::nullopt;
-        table::Record record = std::move(m_parser.rows.front());
-        m_parser.rows.pop_front();
-        return record;
+        return false;
     }
     const std::optional<table::ReadError>& Error() const override { return m_error; }
+    void Focus(std::span<const std::size_t> columns) override { m_parser.Focus(columns); }
+    bool Typed() const override { return true; }
 
 private:
+    void Fail() {
+        if (!m_parser.RowProblem().empty())
+            m_error = table::ReadError{m_parser.LastRow(), m_parser.RowProblem()};
+        else
+            m_error = table::ReadError{m_parser.LastRow(), std::string(zip::kDamaged) + "（" + m_part +
+                                                               " " + m_parser.Error() + "）"};
+    }
+
     std::unique_ptr<zip::Archive> m_archive;
-    Package m_package;
+    std::unique_ptr<Package> m_package; // where the parser finds it while the source moves
     SheetParser m_parser;
     std::string m_part;
-    std::string m_buffer;
+    std::string m_buffer; // the piece being parsed: the parser reads it until it is done
     bool m_ended = false;
     std::optional<table::ReadError> m_error;
 };
@@ -277,17 +384,17 @@ std::string SheetNames(const Package& package) {
 std::unique_ptr<table::Source> OpenSheet(sys::InputFile& file, const std::string& sheet,
                                          std::string& reason) {
     auto archive = std::make_unique<zip::Archive>();
-    Package package;
-    if (!archive->Open(file, reason) || !ReadPackage(*archive, package, reason)) return nullptr;
+    auto package = std::make_unique<Package>();
+    if (!archive->Open(file, reason) || !ReadPackage(*archive, *package, reason)) return nullptr;
 
-    const auto chosen = std::find_if(package.sheets.begin(), package.sheets.end(),
+    const auto chosen = std::find_if(package->sheets.begin(), package->sheets.end(),
                                      [&](const SheetEntry& entry) {
                                          return sheet.empty() ? entry.isWorksheet : entry.name == sheet;
                                      });
-    if (chosen == package.sheets.end()) {
+    if (chosen == package->sheets.end()) {
         reason = sheet.empty() ? "工作簿里没有工作表"
                                : "没有名为“" + batch::ShowText(sheet) + "”的工作表（有：" +
-                                     SheetNames(package) + "）";
+                                     SheetNames(*package) + "）";
         return nullptr;
     }
     if (!chosen->isWorksheet) {

@@ -36,19 +36,34 @@ Parser::~Parser() {
 }
 
 bool Parser::Feed(std::string_view piece, bool last) {
-    if (!m_error.empty()) return false;
-    while (!piece.empty() || last) {
-        const std::size_t size = std::min<std::size_t>(piece.size(), INT_MAX / 2);
-        if (XML_Parse(Expat(m_parser), piece.data(), static_cast<int>(size),
-                      last && size == piece.size()) ==
-            XML_STATUS_ERROR) {
-            if (m_error.empty())
-                m_error = "XML 第 " + std::to_string(XML_GetCurrentLineNumber(Expat(m_parser))) +
-                          " 行有误：" + XML_ErrorString(XML_GetErrorCode(Expat(m_parser)));
-            return false;
-        }
-        piece.remove_prefix(size);
-        if (piece.empty()) break;
+    if (!m_error.empty() || m_paused) return false;
+    // Pieces are at most a part of a workbook, far below expat's limit of an int.
+    const std::size_t size = std::min<std::size_t>(piece.size(), INT_MAX / 2);
+    m_fed += size;
+    return Answered(XML_Parse(Expat(m_parser), piece.data(), static_cast<int>(size), last));
+}
+
+bool Parser::Resume() {
+    if (!m_error.empty() || !m_paused) return m_error.empty();
+    m_paused = false;
+    return Answered(XML_ResumeParser(Expat(m_parser)));
+}
+
+bool Parser::Answered(int status) {
+    if (status == XML_STATUS_SUSPENDED) {
+        m_paused = true;
+        return true;
+    }
+    if (status == XML_STATUS_ERROR) {
+        if (m_error.empty())
+            m_error = "XML 第 " + std::to_string(XML_GetCurrentLineNumber(Expat(m_parser))) +
+                      " 行有误：" + XML_ErrorString(XML_GetErrorCode(Expat(m_parser)));
+        return false;
+    }
+    if (m_fed - m_lastEvent > kMaxTokenBytes) {
+        m_error = "XML 第 " + std::to_string(XML_GetCurrentLineNumber(Expat(m_parser))) +
+                  " 行有一个超过 1 MB 的标记，不像工作簿";
+        return false;
     }
     return true;
 }
@@ -56,6 +71,15 @@ bool Parser::Feed(std::string_view piece, bool last) {
 void Parser::Stop(const std::string& reason) {
     if (m_error.empty()) m_error = reason;
     XML_StopParser(Expat(m_parser), XML_FALSE);
+}
+
+void Parser::Pause() {
+    if (m_error.empty()) XML_StopParser(Expat(m_parser), XML_TRUE);
+}
+
+void Parser::Event() {
+    const XML_Index at = XML_GetCurrentByteIndex(Expat(m_parser));
+    if (at >= 0) m_lastEvent = static_cast<std::uint64_t>(at);
 }
 
 const char* Parser::Attribute(const char** attributes, std::string_view name) {
@@ -75,15 +99,23 @@ int Parser::IntAttribute(const char** attributes, std::string_view name, int fal
 }
 
 void Parser::OnStart(void* self, const char* name, const char** attributes) {
-    static_cast<Parser*>(self)->Start(LocalName(name), attributes);
+    auto* parser = static_cast<Parser*>(self);
+    parser->Event();
+    if (++parser->m_depth > kMaxDepth) return parser->Stop("XML 嵌套超过 256 层，不像工作簿");
+    parser->Start(LocalName(name), attributes);
 }
 
 void Parser::OnEnd(void* self, const char* name) {
-    static_cast<Parser*>(self)->End(LocalName(name));
+    auto* parser = static_cast<Parser*>(self);
+    parser->Event();
+    --parser->m_depth;
+    parser->End(LocalName(name));
 }
 
 void Parser::OnText(void* self, const char* text, int length) {
-    static_cast<Parser*>(self)->Text(std::string_view(text, static_cast<std::size_t>(length)));
+    auto* parser = static_cast<Parser*>(self);
+    parser->Event();
+    parser->Text(std::string_view(text, static_cast<std::size_t>(length)));
 }
 
 void Parser::OnDoctype(void* self, const char*, const char*, const char*, int) {

@@ -1,11 +1,19 @@
 // A streaming XML parser (expat) for the parts of a workbook: elements by their local names,
-// namespaces aside; a document type declaration is refused, so no entity can expand.
+// namespaces aside; a document type declaration is refused, so no entity can expand. A damaged
+// or hostile part cannot take the machine: elements nest at most kMaxDepth deep, and no tag,
+// attribute or other token may run past kMaxTokenBytes (expat reads a token afresh with each
+// piece it is fed, so a long one would cost time growing with the square of its length).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace xml {
+
+inline constexpr int kMaxDepth = 256;
+inline constexpr std::size_t kMaxTokenBytes = 1 << 20;
 
 class Parser {
 public:
@@ -15,8 +23,12 @@ public:
     Parser& operator=(const Parser&) = delete;
 
     // Parses the next piece of the document (`last` for its end). False once the document is
-    // not well-formed or a handler stopped; Error then says why.
+    // not well-formed or a handler stopped; Error then says why. Where a handler paused the
+    // parse, Paused() tells, and the rest of the piece is parsed by Resume: the piece must stay
+    // as it is until then.
     bool Feed(std::string_view piece, bool last);
+    bool Resume();
+    bool Paused() const { return m_paused; }
     const std::string& Error() const { return m_error; }
 
 protected:
@@ -26,6 +38,8 @@ protected:
     virtual void Text(std::string_view text) = 0;
     // Stops the parse with `reason`.
     void Stop(const std::string& reason);
+    // Pauses the parse after the event being handled: Feed or Resume returns, Paused() true.
+    void Pause();
     // The value of the attribute with this local name, or null.
     static const char* Attribute(const char** attributes, std::string_view name);
     // The attribute as a whole number; `fallback` where it is absent or not one.
@@ -37,8 +51,16 @@ private:
     static void OnText(void* self, const char* text, int length);
     static void OnDoctype(void* self, const char*, const char*, const char*, int);
 
+    // After expat's answer: the error, a pause, or a token too long.
+    bool Answered(int status);
+    void Event();
+
     void* m_parser;
     std::string m_error;
+    bool m_paused = false;
+    int m_depth = 0;
+    std::uint64_t m_fed = 0;       // bytes given to expat so far
+    std::uint64_t m_lastEvent = 0; // where the last event was, in those bytes
 };
 
 // The local part of an expat name: after the namespace and its separator.

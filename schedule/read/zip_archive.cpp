@@ -117,22 +117,4 @@ void Archive::CloseEntry() {
     m_entryOpen = false;
 }
 
-bool Archive::Read(const std::string& name, std::size_t limit, std::string& out,
-                   std::string& reason) {
-    if (!OpenEntry(name, reason)) return false;
-    out.clear();
-    char buffer[16 * 1024];
-    for (;;) {
-        const std::ptrdiff_t read = ReadEntry(buffer, sizeof buffer, reason);
-        if (read < 0) return false;
-        if (read == 0) return true;
-        if (out.size() + static_cast<std::size_t>(read) > limit) {
-            CloseEntry();
-            reason = name + " 太大（超过 " + std::to_string(limit >> 20) + " MB）";
-            return false;
-        }
-        out.append(buffer, static_cast<std::size_t>(read));
-    }
-}
-
 } // namespace zip

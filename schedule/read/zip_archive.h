@@ -1,6 +1,6 @@
 // A zip archive (the package of an .xlsx workbook) read through minizip, from our own file
-// handle so that a path in any language opens on every system. Entries are read whole, with a
-// size limit, or a piece at a time.
+// handle so that a path in any language opens on every system. Entries are read a piece at a
+// time.
 #pragma once
 
 #include <cstddef>
@@ -27,10 +27,6 @@ public:
     // False with the reason where `file` is not a zip archive that can be read.
     bool Open(sys::InputFile& file, std::string& reason);
     bool Has(const std::string& name);
-    // The whole entry `name` into `out`; false with the reason where it is missing, damaged or
-    // larger than `limit`.
-    bool Read(const std::string& name, std::size_t limit, std::string& out, std::string& reason);
-
     // One entry a piece at a time: opened, read until 0 (its checksum then verified), closed.
     bool OpenEntry(const std::string& name, std::string& reason);
     std::ptrdiff_t ReadEntry(char* buffer, std::size_t size, std::string& reason);

@@ -36,11 +36,13 @@ bool StandardOutputIsTerminal();
 // Standard error, as well as it goes: there is nowhere left to report its own failure.
 void WriteStandardError(std::string_view text);
 
-// True when both paths name one existing file, whatever the spelling or link that leads there.
+// True when both paths name one existing file, whatever the spelling or link that leads there;
+// "-" names the file standard input reads.
 bool SameFile(const std::string& first, const std::string& second);
 
-// A file being read. Standard input ("-") is first copied to a temporary file, so that it can
-// be read more than once, like any file, without being held in memory.
+// A file being read. Standard input ("-"), and any other input that can be read only once (a
+// pipe, a device), is first copied to a temporary file, so that it can be read more than once,
+// like any file, without being held in memory.
 class InputFile {
 public:
     InputFile() = default;
@@ -57,7 +59,9 @@ public:
     std::uint64_t Size() const { return m_size; }
 
 private:
-    bool OpenStandardInput(std::string& reason);
+    // Reads the stream `from` (a descriptor; on Windows a handle) into a temporary file of
+    // ours, and opens that.
+    bool OpenCopy(std::intptr_t from, std::string& reason);
 
     std::intptr_t m_handle = -1;
     std::uint64_t m_size = 0;

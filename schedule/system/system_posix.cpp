@@ -121,10 +121,13 @@ void WriteStandardError(std::string_view text) {
 }
 
 bool SameFile(const std::string& first, const std::string& second) {
+    // "-" is standard input: whatever file the shell opened for it.
+    const auto status = [](const std::string& path, struct stat& result) {
+        return path == "-" ? ::fstat(STDIN_FILENO, &result) == 0 : ::stat(path.c_str(), &result) == 0;
+    };
     struct stat a {};
     struct stat b {};
-    return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 &&
-           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return status(first, a) && status(second, b) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 InputFile::~InputFile() {
@@ -132,25 +135,30 @@ InputFile::~InputFile() {
 }
 
 bool InputFile::Open(const std::string& path, std::string& reason) {
-    if (path == "-") return OpenStandardInput(reason);
+    if (path == "-") return OpenCopy(STDIN_FILENO, reason);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         reason = Reason(errno);
         return false;
     }
-    m_handle = fd;
     struct stat status {};
-    if (fstat(fd, &status) == 0) {
-        if (S_ISDIR(status.st_mode)) {
-            reason = kIsFolder;
-            return false;
-        }
-        if (S_ISREG(status.st_mode)) m_size = static_cast<std::uint64_t>(status.st_size);
+    if (fstat(fd, &status) != 0 || S_ISREG(status.st_mode)) {
+        m_handle = fd;
+        m_size = static_cast<std::uint64_t>(status.st_size);
+        return true;
     }
-    return true;
+    if (S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        reason = kIsFolder;
+        return false;
+    }
+    // A pipe, <(…), a device: read once, as standard input is.
+    const bool copied = OpenCopy(fd, reason);
+    ::close(fd);
+    return copied;
 }
 
-bool InputFile::OpenStandardInput(std::string& reason) {
+bool InputFile::OpenCopy(std::intptr_t from, std::string& reason) {
     std::string pattern;
     const int fd = MakeTemporary(pattern, reason);
     if (fd < 0) return false;
@@ -158,7 +166,7 @@ bool InputFile::OpenStandardInput(std::string& reason) {
     m_handle = fd;
     std::string buffer(64 * 1024, '\0');
     for (;;) {
-        const ssize_t read = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+        const ssize_t read = ::read(Fd(from), buffer.data(), buffer.size());
         if (read == 0) break;
         if (read < 0) {
             if (errno == EINTR) continue;

@@ -122,6 +122,12 @@ bool IsFolder(const std::wstring& path) {
 }
 
 bool FileIdentity(const std::string& path, BY_HANDLE_FILE_INFORMATION& information) {
+    // "-" is standard input: whatever file the console redirected into it.
+    if (path == "-") {
+        const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+        return input != nullptr && input != INVALID_HANDLE_VALUE &&
+               GetFileType(input) == FILE_TYPE_DISK && GetFileInformationByHandle(input, &information);
+    }
     const HANDLE handle =
         CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -237,7 +243,7 @@ InputFile::~InputFile() {
 }
 
 bool InputFile::Open(const std::string& path, std::string& reason) {
-    if (path == "-") return OpenStandardInput(reason);
+    if (path == "-") return OpenCopy(Stored(GetStdHandle(STD_INPUT_HANDLE)), reason);
     const std::wstring wide = Wide(path);
     if (IsFolder(wide)) {
         reason = kIsFolder;
@@ -250,14 +256,19 @@ bool InputFile::Open(const std::string& path, std::string& reason) {
         reason = Reason(GetLastError());
         return false;
     }
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        // A pipe, a device: read once, as standard input is.
+        const bool copied = OpenCopy(Stored(handle), reason);
+        CloseHandle(handle);
+        return copied;
+    }
     m_handle = Stored(handle);
     LARGE_INTEGER size{};
-    if (GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size))
-        m_size = static_cast<std::uint64_t>(size.QuadPart);
+    if (GetFileSizeEx(handle, &size)) m_size = static_cast<std::uint64_t>(size.QuadPart);
     return true;
 }
 
-bool InputFile::OpenStandardInput(std::string& reason) {
+bool InputFile::OpenCopy(std::intptr_t from, std::string& reason) {
     std::wstring path;
     if (!TemporaryPath(path, reason)) return false;
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
@@ -268,7 +279,7 @@ bool InputFile::OpenStandardInput(std::string& reason) {
         return false;
     }
     m_handle = Stored(handle);
-    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    const HANDLE input = Handle(from);
     std::string buffer(64 * 1024, '\0');
     for (;;) {
         DWORD read = 0;

@@ -97,6 +97,27 @@ std::string ShowText(std::string_view text, std::size_t limit) {
     return shown;
 }
 
+std::string TerminalText(std::string_view text, std::size_t& whole) {
+    std::string shown;
+    whole = 0;
+    while (whole < text.size()) {
+        const std::string_view rest = text.substr(whole);
+        const Decoded decoded = Decode(rest);
+        // A sequence cut off by the end: the next piece completes it.
+        const auto lead = static_cast<unsigned char>(rest[0]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 1;
+        if (decoded.length == 0 && rest.size() < length) break;
+        if (decoded.length == 0)
+            shown += Hex("\\x%02x", lead);
+        else if (decoded.codePoint != '\n' && MustEscape(decoded.codePoint))
+            shown += Escaped(decoded.codePoint);
+        else
+            shown += rest.substr(0, decoded.length);
+        whole += decoded.length == 0 ? 1 : decoded.length;
+    }
+    return shown;
+}
+
 std::string OneLine(std::string_view text) {
     std::string line;
     bool gap = false; // line breaks and controls passed since the last character kept

@@ -13,6 +13,11 @@ namespace batch {
 // \xff, and cut with "…" after `limit` characters, never inside a character.
 std::string ShowText(std::string_view text, std::size_t limit = 80);
 
+// `text` for a terminal: every control character escaped as ShowText escapes it, but the line
+// breaks, so that a cell can neither steer the terminal nor hide in a line; nothing cut. The
+// bytes that end `text` inside a character are left out: `whole` says how many were taken.
+std::string TerminalText(std::string_view text, std::size_t& whole);
+
 // `text` as one line of a document: each run of line breaks and other control characters (as
 // ShowText escapes them) one blank, none at either end; bytes that are not UTF-8 as U+FFFD.
 std::string OneLine(std::string_view text);

@@ -42,7 +42,7 @@ std::string PercentText(std::int64_t count, std::int64_t total) {
 }
 
 // A4 portrait; a unit's block and a row of the closing table never split across pages; the
-// closing table's header on every page. Local fonts only, the file must stand alone: Song for
+// closing table's header on every page; long names and figures wrap, nothing runs off the page. Local fonts only, the file must stand alone: Song for
 // the Chinese and Times for the figures, as printed Chinese engineering documents have them.
 // Word takes the paper and margins from a named page (Section1), browsers from either.
 constexpr char kStyle[] = R"(<style>
@@ -52,13 +52,15 @@ constexpr char kStyle[] = R"(<style>
 div.Section1 { page: Section1; }
 html { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 body { font-family: "Times New Roman", "SimSun", "宋体", "Songti SC", "AR PL UMing CN", "Noto Serif CJK SC", serif;
-       font-size: 10.5pt; line-height: 1.5; color: #000; margin: 0 auto; max-width: 178mm; }
+       font-size: 10.5pt; line-height: 1.5; color: #000; margin: 0 auto; max-width: 178mm;
+       overflow-wrap: anywhere; word-wrap: break-word; }
 h1 { font-size: 20pt; text-align: center; letter-spacing: 0.5em; margin: 0 0 2pt; }
 p.subtitle { text-align: center; font-size: 12pt; margin: 0 0 12pt; }
 h2 { font-size: 13pt; margin: 14pt 0 6pt; padding-bottom: 2pt; border-bottom: 1pt solid #000;
      break-after: avoid; page-break-after: avoid; }
 table { border-collapse: collapse; }
-table.facts th, table.counts th { text-align: left; font-weight: bold; padding: 1pt 12pt 1pt 0; }
+table.facts th, table.counts th { text-align: left; font-weight: bold; padding: 1pt 12pt 1pt 0;
+                                 white-space: nowrap; vertical-align: top; }
 table.facts td, table.counts td { padding: 1pt 0; }
 table.counts td { text-align: right; }
 table.bar { width: 100%; table-layout: fixed; border: 0.75pt solid #000; margin: 6pt 0 0; }
@@ -69,7 +71,7 @@ table.bar td { height: 13pt; padding: 0 2pt; font-size: 9pt; text-align: center;
 constexpr char kStyleUnits[] = R"(div.calculation { break-inside: avoid; page-break-inside: avoid; margin: 0 0 8pt;
                   padding: 4pt 0 0; border-top: 0.5pt solid #888; }
 h2 + div.calculation { border-top: none; padding-top: 0; }
-table.units { width: 100%; }
+table.units { width: 100%; table-layout: fixed; }
 table.units thead { display: table-header-group; }
 table.units tr { break-inside: avoid; page-break-inside: avoid; }
 table.units th, table.units td { border: 0.5pt solid #000; padding: 1pt 4pt; }
@@ -84,15 +86,18 @@ constexpr char kStyleEnd[] = R"(p.end { margin-top: 12pt; font-size: 9pt; }
 class HtmlReport : public Sink {
 public:
     HtmlReport(const Check& check, ReportFacts facts, table::ByteSink& out)
-        : m_check(check), m_facts(std::move(facts)), m_out(out) {
-        m_ready = m_blocks.Open(m_failure) && m_rows.Open(m_failure);
-    }
+        : m_check(check), m_facts(std::move(facts)), m_out(out) {}
 
     bool Title(const table::Record&) override { return true; }
-    bool Header(const std::vector<std::string>&, std::size_t) override { return m_ready; }
+    bool Header(const std::vector<std::string>&, std::size_t) override { return true; }
     Detail CalculationDetail() const override { return Detail::Full; }
 
     bool Add(const Unit& unit) override {
+        // The blocks and rows wait in temporary files; a schedule without units needs none.
+        if (!m_spooling) {
+            if (!m_blocks.Open(m_failure) || !m_rows.Open(m_failure)) return false;
+            m_spooling = true;
+        }
         ++m_counts[static_cast<std::size_t>(unit.outcome.status)];
         const Calculation* calculation =
             unit.outcome.calculation ? &*unit.outcome.calculation : nullptr;
@@ -103,7 +108,6 @@ public:
     }
 
     bool Finish() override {
-        if (!m_ready) return false;
         const std::int64_t total = m_counts[0] + m_counts[1] + m_counts[2];
         // The charset as word processors look for it, too.
         std::string head = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta "
@@ -120,7 +124,10 @@ public:
         }
         head += "<h2>逐台计算</h2>\n";
         if (!Put(head) || !m_blocks.CopyTo(m_out, m_failure)) return false;
-        std::string table = "<h2>汇总表</h2>\n<table class=\"units\">\n<thead><tr><th>名称</th><th>";
+        // Fixed widths: a long name or figure wraps in its cell, and the table keeps to the page.
+        std::string table = "<h2>汇总表</h2>\n<table class=\"units\">\n<colgroup><col style=\"width:"
+                            "31%\"><col style=\"width:16%\"><col style=\"width:16%\"><col style=\"width:"
+                            "16%\"><col style=\"width:21%\"></colgroup>\n<thead><tr><th>名称</th><th>";
         table += std::string(m_check.valueHeading) + "</th><th>" + m_check.limitHeading +
                  "</th><th>余量</th><th>结论</th></tr></thead>\n<tbody>\n";
         return Put(table) && m_rows.CopyTo(m_out, m_failure) && Put("</tbody>\n</table>\n") &&
@@ -225,7 +232,7 @@ private:
     table::ByteSink& m_out;
     Spool m_blocks; // the units' blocks, in input order
     Spool m_rows;   // the closing table's rows
-    bool m_ready = false;
+    bool m_spooling = false; // the spools are open
     std::int64_t m_counts[3] = {};
     std::string m_text; // the current unit's block or row; keeps its room
     std::string m_failure;

@@ -11,6 +11,7 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 
 bool Output::Open(const std::string& path, std::string& message) {
     m_path = path == "-" ? std::string() : path;
+    m_terminal = m_path.empty() && sys::StandardOutputIsTerminal();
     m_buffer.reserve(kBufferSize);
     if (!m_path.empty() && !m_file.Create(m_path, m_reason)) {
         m_failed = true;
@@ -26,7 +27,18 @@ bool Output::Write(std::string_view bytes) {
     return m_buffer.size() < kBufferSize || Flush();
 }
 
-bool Output::Flush() {
+bool Output::Flush(bool last) {
+    if (!m_failed && m_terminal) {
+        // What a cell holds reaches a terminal as text, never as a control sequence.
+        std::size_t whole = 0;
+        std::string shown = TerminalText(m_buffer, whole);
+        if (last)
+            for (; whole < m_buffer.size(); ++whole)
+                shown += ShowText(m_buffer.substr(whole, 1));
+        m_buffer.erase(0, whole);
+        m_failed = !sys::WriteStandardOutput(shown, m_reason);
+        return !m_failed;
+    }
     if (!m_failed && !m_buffer.empty()) {
         m_failed = m_path.empty() ? !sys::WriteStandardOutput(m_buffer, m_reason)
                                   : !m_file.Write(m_buffer, m_reason);
@@ -36,7 +48,7 @@ bool Output::Flush() {
 }
 
 bool Output::Finish(std::string& message) {
-    if (Flush()) {
+    if (Flush(true)) {
         m_failed = m_path.empty() ? !sys::FinishStandardOutput(m_reason) : !m_file.Commit(m_reason);
     }
     if (m_failed) {
@@ -54,7 +66,7 @@ std::optional<std::string> Output::Failure() const {
 void Output::Abandon() {
     if (m_path.empty()) {
         std::string ignored;
-        if (Flush()) sys::FinishStandardOutput(ignored);
+        if (Flush(true)) sys::FinishStandardOutput(ignored);
     }
     m_buffer.clear();
     m_file.Discard();

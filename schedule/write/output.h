@@ -1,6 +1,7 @@
 // Where the result table's bytes go: standard output, or a file that takes its target's place
 // only once every byte is written. Buffered; the first failure ends all writing, and Finish
-// reports it.
+// reports it. A terminal gets the text with its control characters escaped (as the error lines
+// have them); a file or a pipe gets the bytes as they are.
 #pragma once
 
 #include <optional>
@@ -27,10 +28,12 @@ public:
     void Abandon();
 
 private:
-    bool Flush();
+    // Writes what is buffered; a terminal's text waits for a character cut off, unless `last`.
+    bool Flush(bool last = false);
     std::string Message() const;
 
     std::string m_path; // empty for standard output
+    bool m_terminal = false; // standard output, and a terminal
     sys::ReplacingFile m_file;
     std::string m_buffer;
     bool m_failed = false;

@@ -12,18 +12,20 @@ namespace {
 
 class CsvWriter : public Sink {
 public:
-    CsvWriter(table::ByteSink& out, encoding::Encoding encoding, bool byteOrderMark)
-        : m_out(out), m_encoding(encoding), m_encoder(encoding), m_byteOrderMark(byteOrderMark) {}
+    CsvWriter(table::ByteSink& out, encoding::Encoding encoding, bool byteOrderMark, bool euroAsByte)
+        : m_out(out), m_encoding(encoding), m_encoder(encoding, euroAsByte),
+          m_byteOrderMark(byteOrderMark) {}
 
     bool Title(const table::Record& row) override { return Write(TitleFields(row)); }
     bool Header(const std::vector<std::string>& names, std::size_t) override {
         return Write(names);
     }
-    bool Add(const Unit& unit) override { return Write(unit.row.fields); }
+    bool Add(const Unit& unit) override { return Write(unit.row); }
     std::string Failure() const override { return m_failure; }
 
 private:
-    bool Write(const std::vector<std::string>& fields) {
+    template <typename Fields>
+    bool Write(const Fields& fields) {
         m_text.clear();
         if (m_byteOrderMark) m_text = "\xEF\xBB\xBF";
         m_byteOrderMark = false;
@@ -47,7 +49,7 @@ private:
     std::string m_failure;
 };
 
-void AppendJsonString(const std::string& text, std::string& out) {
+void AppendJsonString(std::string_view text, std::string& out) {
     out += '"';
     for (const char c : text) {
         switch (c) {
@@ -97,7 +99,7 @@ public:
             if (i > 0) m_line += ",";
             AppendJsonString(m_keys[i], m_line);
             m_line += ":";
-            AppendJsonString(i < row.fields.size() ? row.fields[i] : std::string(), m_line);
+            AppendJsonString(row.Field(i), m_line);
         }
         m_line += "}\n";
         return m_out.Write(m_line);
@@ -123,13 +125,14 @@ std::unique_ptr<Sink> MakeWriter(const WriterOptions& options, table::ByteSink& 
     case Format::Csv:
         break;
     }
-    return std::make_unique<CsvWriter>(out, options.encoding, options.byteOrderMark);
+    return std::make_unique<CsvWriter>(out, options.encoding, options.byteOrderMark,
+                                       options.euroAsByte);
 }
 
 std::vector<std::string> TitleFields(const table::Record& row) {
-    std::vector<std::string> fields = row.fields;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (row.CopyOf(i) != table::Copy::None) fields[i].clear();
+    std::vector<std::string> fields(row.Width());
+    for (const table::Cell& cell : row.Cells()) {
+        if (cell.copy == table::Copy::None) fields[cell.column] = row.TextOf(cell);
     }
     return fields;
 }

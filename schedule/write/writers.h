@@ -17,6 +17,7 @@ struct WriterOptions {
     Format format = Format::Csv;
     encoding::Encoding encoding = encoding::Encoding::Utf8; // of a CSV table
     bool byteOrderMark = false;                             // before a UTF-8 CSV table
+    bool euroAsByte = false; // a GB18030 table as code page 936 (GBK): the euro sign as 0x80
     const Check* check = nullptr;                           // for a workbook's summary
     std::string inputName;                                  // likewise, and a report's
     std::string title;                                      // a report's project name

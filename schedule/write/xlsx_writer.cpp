@@ -22,6 +22,9 @@ constexpr char kResultSheet[] = "校核结果";
 constexpr char kSummarySheet[] = "汇总";
 constexpr char kStandard[] = "GB 50189-2005 公共建筑节能设计标准";
 constexpr double kMaxColumnWidth = 60;
+// A sheet's columns, A to XFD: a column beyond would be lost, with the verdicts.
+constexpr std::size_t kMaxColumns = 16384;
+constexpr char kTooManyColumns[] = "结果超过 .xlsx 的 16384 列（XFD），无法写成工作簿";
 
 // "2024-03-15", "08:30:00" or both, as the library's date; false for any other text.
 bool ReadDate(const std::string& text, lxw_datetime& date, bool& hasDate, bool& hasTime) {
@@ -100,18 +103,19 @@ public:
     }
 
     bool Title(const table::Record& row) override {
-        table::Record title = row;
-        title.fields = TitleFields(row);
-        return Row(title, nullptr);
+        return Row(table::RecordOf(row.line, TitleFields(row)), nullptr);
     }
 
     bool Header(const std::vector<std::string>& names, std::size_t verdictColumn) override {
+        if (names.size() > kMaxColumns) {
+            m_failure = kTooManyColumns;
+            return false;
+        }
         m_verdictColumn = verdictColumn;
         m_resultsFrom = verdictColumn - m_check.resultColumns.size();
         m_headerRow = m_row;
         m_columns = names.size();
-        const table::Record header{0, names, {}, {}};
-        if (!Row(header, m_bold)) return false;
+        if (!Row(table::RecordOf(0, names), m_bold)) return false;
         if (m_columns > 0) worksheet_freeze_panes(m_sheet, static_cast<lxw_row_t>(m_row), 0);
         return true;
     }
@@ -154,12 +158,17 @@ private:
             m_failure = "结果超过 .xlsx 的 1048576 行";
             return false;
         }
-        for (std::size_t column = 0; column < row.fields.size() && column < 16384; ++column) {
-            const std::string& text = row.fields[column];
+        if (row.Width() > kMaxColumns) {
+            m_failure = kTooManyColumns;
+            return false;
+        }
+        for (const table::Cell& cell : row.Cells()) {
+            const std::string text(row.TextOf(cell));
+            const std::size_t column = cell.column;
             if (text.empty()) continue;
             lxw_format* cellFormat = format;
             if (!format && column == m_verdictColumn) cellFormat = m_verdict;
-            const lxw_error error = Cell(column, text, row.KindOf(column), cellFormat);
+            const lxw_error error = Cell(column, text, cell.kind, cellFormat);
             if (error != LXW_NO_ERROR) {
                 m_failure = "无法写入 .xlsx 第 " + std::to_string(m_row + 1) + " 行：" +
                             LibraryReason(error);
@@ -175,7 +184,7 @@ private:
         const auto col = static_cast<lxw_col_t>(column);
         if (m_columns > 0) Widen(column, DisplayWidth(text)); // a long title spans columns
         const bool result = column >= m_resultsFrom && column < m_verdictColumn && m_columns > 0;
-        if (kind == table::Kind::Number) {
+        if (kind == table::Kind::Number || kind == table::Kind::Percent) {
             const std::optional<double> number = ReadWholeNumber(text);
             if (number && std::isfinite(*number))
                 return worksheet_write_number(m_sheet, row, col, *number, result ? m_result : format);
@@ -205,7 +214,8 @@ private:
         const std::pair<const char*, std::string> texts[] = {
             {"检查", m_check.title},
             {"依据", std::string(kStandard) + " " + m_check.clause},
-            {"设备表", m_inputName},
+            // The file's own name: the folders above it are the user's, not the reader's.
+            {"设备表", sys::FileName(m_inputName)},
         };
         lxw_row_t row = 0;
         for (const auto& [label, text] : texts) {

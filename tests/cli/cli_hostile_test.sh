@@ -83,6 +83,62 @@ expect "standard output closed" 2 "^无法写入标准输出："
 "$program" --help >/dev/full 2>"$work/err"; status=$?
 expect "help to a full standard output" 2 "^无法写入标准输出："
 
+# --- Standard input is compared with -o too: the schedule it reads is never replaced.
+cp "$work/big.csv" "$work/self.csv"
+"$program" ehr - -o "$work/self.csv" <"$work/self.csv" >"$work/out" 2>"$work/err"; status=$?
+expect "-o the file standard input reads" 2 "输入文件"
+cmp -s "$work/self.csv" "$work/big.csv" || fail "-o the file standard input reads: the schedule was changed"
+
+# --- An input that can be read only once (a pipe, <(…), a named pipe, /dev/stdin) reads as - does.
+run ehr <(cat "$work/ok.csv")
+expect "<(…)" 0 ""
+grep -q '^P-1,5,1000,80,10,600,0.006250,' "$work/out" || fail "<(…): $(cat "$work/out")"
+mkfifo "$work/fifo.csv"
+cat "$work/ok.csv" >"$work/fifo.csv" &
+run ehr "$work/fifo.csv"
+wait
+expect "a named pipe" 0 ""
+cat "$work/ok.csv" | "$program" ehr /dev/stdin >"$work/out" 2>"$work/err"; status=$?
+expect "/dev/stdin from a pipe" 0 ""
+grep -q '^P-1,' "$work/out" || fail "/dev/stdin: $(cat "$work/out")"
+
+# --- -o names a format the checker writes: any other ending is refused in one line, nothing
+# written (a .xls name would hold CSV text).
+for name in 结果.xls result.ods result.txt; do
+  run ehr "$work/ok.csv" -o "$work/$name"
+  expect "-o $name" 2 "\.csv、\.json、\.xlsx 或 \.html"
+  [ "$(lines "$work/err")" = 1 ] || fail "-o $name: $(cat "$work/err")"
+  [ ! -e "$work/$name" ] || fail "-o $name: a file was written"
+done
+run ehr "$work/ok.csv" --format csv -o "$work/result.txt"
+expect "--format csv -o result.txt" 0 ""
+
+# --- A workbook out cannot hold columns past XFD: refused, nothing written, exit 2.
+{
+  printf 'shaft_power,heat_load,efficiency,delta_t,length'
+  printf ',c%s' $(seq 6 16380)
+  printf '\n5,1000,80,10,600\n'
+} >"$work/wide.csv"
+run ehr "$work/wide.csv" -o "$work/wide.xlsx"
+expect "columns past XFD" 2 "16384 列"
+[ ! -e "$work/wide.xlsx" ] || fail "columns past XFD: a workbook was written"
+
+# --- A terminal gets a cell's control characters escaped (it cannot be retitled, cleared or
+# have its clipboard written); a file or a pipe gets the bytes as they are.
+printf '%s\nP-1\033]52;c;SGVsbG8=\007\033[2J,5,1000,80,10,600\n' "$header" >"$work/osc.csv"
+script -qec "$(printf '%q ehr %q' "$program" "$work/osc.csv")" /dev/null >"$work/tty" 2>&1
+grep -q $'\033' "$work/tty" && fail "an escape sequence reaches the terminal: $(cat -A "$work/tty")"
+grep -qF 'P-1\x1b]52;c;SGVsbG8=\x07\x1b[2J,5,1000' "$work/tty" || fail "not shown escaped: $(cat -A "$work/tty")"
+run ehr "$work/osc.csv"
+grep -q $'P-1\033]52;c;SGVsbG8=\007' "$work/out" || fail "a pipe does not get the bytes as they are"
+
+# --- A GBK schedule's euro sign goes back as code page 936 has it (0x80), not as GB18030's A2 E3.
+printf 'name,shaft_power,heat_load,efficiency,delta_t,length\n\xb1\xc3\x80,5,1000,80,10,600\n' >"$work/euro.csv"
+run ehr "$work/euro.csv"
+expect "GBK euro" 0 ""
+grep -q $'^\xb1\xc3\x80,5,' "$work/out" || fail "GBK euro: $(head -c 300 "$work/out" | od -c | head)"
+grep -q $'\xa2\xe3' "$work/out" && fail "GBK euro written as A2 E3"
+
 # --- Every read failure is one line naming the file and the reason, and exit 2.
 mkdir "$work/folder.csv"
 printf '%s\n' "$header" >"$work/locked.csv"

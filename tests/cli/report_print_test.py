@@ -2,7 +2,8 @@
 """计算书 printed as a user prints it: a 300-unit EHR schedule rendered by headless Chromium to
 A4 PDF, read back page by page with pdftotext. Every unit's name, formula lines and verdict are on
 the pages; no unit's block is split across a page break; the closing table's header is on every
-page it runs over; names that look like markup print as typed. The figures are computed here,
+page it runs over; names that look like markup print as typed; long names and figures wrap, and
+the closing table keeps to the page. The figures are computed here,
 independently of the program.
 
 Usage: report_print_test.py [EMULATOR...] PROGRAM
@@ -65,9 +66,55 @@ def expected_block(row):
     ]
 
 
+def print_to_text(report, work):
+    """The report printed by Chromium to A4 PDF, as pdftotext reads it, page by page."""
+    pdf = os.path.join(work, "report.pdf")
+    profile = os.path.join(work, "profile")
+    subprocess.run(
+        ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+         "--user-data-dir=" + profile, "--print-to-pdf=" + pdf, "--no-pdf-header-footer",
+         "file://" + report],
+        capture_output=True, timeout=300, check=True)
+    text = subprocess.run(["pdftotext", "-layout", "-enc", "UTF-8", pdf, "-"],
+                          capture_output=True, check=True).stdout.decode()
+    pages = [[line.strip() for line in page.splitlines()] for page in text.split("\f")]
+    return [page for page in pages if any(page)]
+
+
+def long_names_and_figures(command, work):
+    """A name of 120 letters without a space, a name of 84 Chinese characters, a figure of 24
+    digits: they wrap, and every column of the closing table stays on the page."""
+    source = os.path.join(work, "长名称.csv")
+    with open(source, "w", newline="", encoding="utf-8") as f:
+        writer = csv.writer(f)
+        writer.writerow(["name", "shaft_power", "heat_load", "efficiency", "delta_t", "length"])
+        writer.writerow(["热水泵-" + "A" * 120, 5, 1000, 80, 10, 600])
+        writer.writerow(["很长的设备名称" * 12, 5, 1000, 80, 10, 1e20])
+        writer.writerow(["P-3", 5, 1000, 80, 10, 600])
+    report = os.path.join(work, "长名称.html")
+    run = subprocess.run(command + ["ehr", source, "-o", report, "--title", "某某项目" * 40],
+                         capture_output=True)
+    if run.returncode != 0:
+        fail("long names: zembrook-check exits %d: %s" % (run.returncode, run.stderr.decode()))
+        return
+    lines = [line for page in print_to_text(report, work) for line in page]
+    closing = " ".join(lines[next(i for i, line in enumerate(lines) if line == "汇总表"):])
+    # EHR2 and 余量 of the first and last units, 386400000000000000.000000 of the second, wrapped.
+    for figure in ("0.010931", "0.004681"):
+        if closing.count(figure) != 2:
+            fail("long names: %s is %d times in the closing table, not twice: %r"
+                 % (figure, closing.count(figure), closing))
+    if "386400000000" not in closing.replace(" ", ""):
+        fail("long names: the 24-digit figure is cut: %r" % closing)
+    if closing.count("符合") != 3:
+        fail("long names: %d verdicts in the closing table, not 3: %r" % (closing.count("符合"), closing))
+
+
 def main():
     command = sys.argv[1:]
     with tempfile.TemporaryDirectory() as work:
+        long_names_and_figures(command, work)
         source = os.path.join(work, "热水泵.csv")
         rows = schedule()
         with open(source, "w", newline="", encoding="utf-8") as f:
@@ -81,18 +128,7 @@ def main():
             fail("zembrook-check exits %d: %s" % (run.returncode, run.stderr.decode()))
             return
 
-        pdf = os.path.join(work, "report.pdf")
-        profile = os.path.join(work, "profile")
-        subprocess.run(
-            ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-             "--disable-background-networking", "--disable-component-update", "--disable-sync",
-             "--user-data-dir=" + profile, "--print-to-pdf=" + pdf, "--no-pdf-header-footer",
-             "file://" + report],
-            capture_output=True, timeout=300, check=True)
-        text = subprocess.run(["pdftotext", "-layout", "-enc", "UTF-8", pdf, "-"],
-                              capture_output=True, check=True).stdout.decode()
-        pages = [[line.strip() for line in page.splitlines()] for page in text.split("\f")]
-        pages = [page for page in pages if any(page)]
+        pages = print_to_text(report, work)
         if len(pages) < 20:
             fail("300 units on only %d pages" % len(pages))
         if "第 1 页，共 %d 页" % len(pages) not in pages[0]:
@@ -156,7 +192,7 @@ def main():
     if failures:
         sys.exit(1)
     print("the report prints: 300 blocks whole, every formula and verdict, the table's header on "
-          "each of its pages")
+          "each of its pages; long names and figures wrap within the page")
 
 
 if __name__ == "__main__":

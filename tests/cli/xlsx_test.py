@@ -163,6 +163,7 @@ class Workbooks(unittest.TestCase):
         self.assertGreater(sheet.column_dimensions["H"].width, 40)
 
         summary = {row[0]: row[1] for row in book["汇总"].iter_rows(values_only=True)}
+        self.assertEqual(summary["设备表"], "设备表.xlsx", "the file's name, not the user's folders")
         self.assertEqual(summary["设备数"], 9)
         self.assertEqual((summary["符合"], summary["不符合"], summary["输入无效"]), (4, 2, 3))
         self.assertIn("GB 50189-2005", summary["依据"])
@@ -227,6 +228,37 @@ class Workbooks(unittest.TestCase):
             self.assertEqual(sorted(os.listdir(self.work)).count("result.xlsx"), 1)
         leftovers = [name for name in os.listdir(self.work) if name.startswith(".result")]
         self.assertEqual(leftovers, [])
+
+    def test_a_percentage_cell_is_the_percentage_it_shows(self):
+        # Typed as 80% in Excel: stored as 0.8 with a percent format. An efficiency is read as the
+        # 80 it shows; a column that is no percentage keeps its stored value.
+        book = openpyxl.Workbook()
+        sheet = book.active
+        sheet.append(["名称", "轴功率", "供热负荷", "传动效率", "供回水温差", "主干线长度"])
+        sheet.append(["P-1", 5, 1000, 0.8, 10, 600])
+        sheet.append(["P-2", 5, 1000, 0.57, 10, 600])
+        sheet.append(["P-3", 5, 1000, 0.5, 10, 6])
+        sheet.append(["P-4", 5, 1000, 80, 10, 600])
+        sheet["D2"].number_format = "0%"
+        sheet["D3"].number_format = "0.00%"
+        sheet["D4"].number_format = '0.0%;[Red]\\-0.0%'
+        sheet["F4"].number_format = "0%"
+        path = self.path("percent.xlsx")
+        book.save(path)
+        out = self.path("percent-checked.xlsx")
+        result = run("ehr", path, "-o", out)
+        self.assertEqual(result.returncode, 1, result.stderr.decode())
+        rows = list(openpyxl.load_workbook(out)["校核结果"].iter_rows(values_only=True))
+        units = {row[0]: row for row in rows[1:]}
+        self.assertEqual(units["P-1"][3], 80, "the percentage shown, as a number")
+        self.assertEqual(units["P-2"][3], 57, "0.57 is 57%, not 56.99999999999999")
+        self.assertEqual(units["P-1"][6:9], (0.00625, 0.010931, 0.004681))
+        self.assertEqual(units["P-2"][6], 0.008772)
+        self.assertEqual(units["P-3"][3:6], (50, 10, 6), "a length shown as 600% is the 6 it stores")
+        self.assertEqual(units["P-3"][9], "EHR1大于EHR2, 不符合!")
+        self.assertEqual(units["P-4"][6], 0.00625, "an efficiency typed as 80 reads as before")
+        result = run("ehr", path, "--format", "json")
+        self.assertIn('"传动效率":"80"', result.stdout.decode())
 
     def test_a_csv_schedule_gives_a_workbook_with_its_numbers(self):
         schedule = self.path("fans.csv")

@@ -66,6 +66,8 @@ TEST(BatchCheck, BadFilesGiveOneClearLineAndNoTable) {
         {"cop", "type,capacity,cop,cop\n0,1,2,3\n", "f.csv:1:cop: 列名重复"},
         {"cop", "type,Capacity,cop, CAPACITY\n0,1,2,3\n", "f.csv:1:CAPACITY: 列名重复"},
         {"cop", "type,capacity,cop,note,note\n0,1,2,3,4\n", "f.csv:1:note: 列名重复"},
+        // Every column, the unit's name too: JSON would carry its key twice.
+        {"cop", "name,type,capacity,cop,Name\nA,0,1,2,B\n", "f.csv:1:Name: 列名重复"},
     };
     for (const Case& c : cases) {
         const TextReport report = CheckText(c.check, "f.csv", c.text);
@@ -109,11 +111,11 @@ TEST(BatchCheck, TheCopSourceCellHoldsTheBuiltInMinimum) {
                                      FormatFixed6(capacity) + ",9\n";
             const std::string table545 = "表5.4.5 ";
             const TextReport report = CheckText("cop", "c.csv", text);
-            const std::vector<table::Record> rows = batch::testing::ReadRecords(report.table);
+            const std::vector<std::vector<std::string>> rows = batch::testing::ReadRecords(report.table);
             ASSERT_EQ(rows.size(), 2u);
-            const auto& header = rows[0].fields;
+            const auto& header = rows[0];
             const auto column = std::find(header.begin(), header.end(), "source") - header.begin();
-            const std::string source = rows[1].fields[static_cast<std::size_t>(column)];
+            const std::string source = rows[1][static_cast<std::size_t>(column)];
             ASSERT_EQ(source.rfind(table545, 0), 0u) << source;
             const hesklor::TableCell* cell =
                 hesklor::FindValueCell(*table, source.substr(table545.size()));
@@ -123,20 +125,42 @@ TEST(BatchCheck, TheCopSourceCellHoldsTheBuiltInMinimum) {
     }
 }
 
+TEST(BatchCheck, AnEfficiencyBelowZeroIsInvalidThoughTheDialogsTakeItAsZero) {
+    // Within the dialogs' tolerance below 0, a negative ratio would be judged 符合.
+    const struct {
+        const char* check;
+        const char* text;
+    } cases[] = {
+        {"ehr", "shaft_power,heat_load,efficiency,delta_t,length\n5,1000,-0.0000009,10,600\n"},
+        {"fan", "pressure,efficiency,limit\n1440,-0.0000009,0.5\n"},
+        {"water", "head,delta_t,efficiency,limit\n30,5,-0.0000009,0.0241\n"},
+    };
+    for (const auto& c : cases) {
+        const TextReport report = CheckText(c.check, "f.csv", c.text);
+        EXPECT_EQ(report.exitStatus, batch::kInvalidInput) << c.check;
+        EXPECT_EQ(report.errors, std::vector<std::string>{"f.csv:2:efficiency: 不能为负数：“-0.0000009”"});
+        EXPECT_NE(report.table.find("输入无效"), std::string::npos) << report.table;
+    }
+}
+
 TEST(Csv, ReadsWhatSpreadsheetsWrite) {
-    const std::vector<table::Record> records =
-        batch::testing::ReadRecords("\xEF\xBB\xBF"
-                                    "a,b,c\r\n"
-                                    "\"x, y\",\"say \"\"hi\"\"\",\"two\nlines\"\r\n"
-                                    "\r\n"
-                                    ",,\n"
-                                    "last,row,no end");
+    const char* text = "\xEF\xBB\xBF"
+                       "a,b,c\r\n"
+                       "\"x, y\",\"say \"\"hi\"\"\",\"two\nlines\"\r\n"
+                       "\r\n"
+                       ",,\n"
+                       "last,row,no end";
+    const std::vector<std::vector<std::string>> records = batch::testing::ReadRecords(text);
+    std::vector<int> lines;
+    csv::Reader reader(text);
+    for (table::Record record; reader.Next(record);)
+        lines.push_back(record.line);
     ASSERT_EQ(records.size(), 4u);
-    EXPECT_EQ(records[0].fields, (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(records[1].fields, (std::vector<std::string>{"x, y", "say \"hi\"", "two\nlines"}));
-    EXPECT_EQ(records[2].fields, (std::vector<std::string>{"", "", ""}));
-    EXPECT_EQ(records[2].line, 5) << "lines count the one inside the quotes and the blank one";
-    EXPECT_EQ(records[3].fields, (std::vector<std::string>{"last", "row", "no end"}));
+    EXPECT_EQ(records[0], (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(records[1], (std::vector<std::string>{"x, y", "say \"hi\"", "two\nlines"}));
+    EXPECT_EQ(records[2], (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(lines, (std::vector<int>{1, 2, 5, 6})) << "lines count the one inside the quotes and the blank one";
+    EXPECT_EQ(records[3], (std::vector<std::string>{"last", "row", "no end"}));
 
     EXPECT_EQ(csv::FormatRecord({"plain", "a,b", "say \"hi\"", "two\nlines", ""}),
               "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\n");

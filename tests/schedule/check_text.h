@@ -49,12 +49,13 @@ inline TextReport CheckText(const char* check, const std::string& fileName, cons
     return report;
 }
 
-// Every record of a CSV text that must read without an error.
-inline std::vector<table::Record> ReadRecords(std::string_view text) {
+// The fields of every record of a CSV text that must read without an error.
+inline std::vector<std::vector<std::string>> ReadRecords(std::string_view text) {
     csv::Reader reader(text);
-    std::vector<table::Record> records;
-    while (auto record = reader.Next())
-        records.push_back(std::move(*record));
+    std::vector<std::vector<std::string>> records;
+    table::Record record;
+    while (reader.Next(record))
+        records.push_back(record.Fields());
     EXPECT_FALSE(reader.Error()) << reader.Error()->message;
     return records;
 }

@@ -70,6 +70,8 @@ TEST(Encoding, TellsUtf8FromGb18030) {
         {"\x81\x30\x87\x37,\xA2\xE3", Encoding::Gb18030, false, "É,€"},
         // The euro sign as Windows' GBK writes it, a byte of its own.
         {"a,\x80\n" + kNameGbk + ",\x80", Encoding::Gb18030, false, "a,€\n" + kName + ",€"},
+        // Characters whose second byte is 0x80, beside the euro: the byte ends them.
+        {"\x82\x80,\x83\x80\x80,\xA0\x80,\xAE\x80,\xA8\x80", Encoding::Gb18030, false, "個,儉€,爛,畝,█"},
     };
     for (const Case& c : cases) {
         if (c.text == "É,€" && !encoding::HasFourByteGb18030()) continue; // GBK only (Wine)
@@ -121,6 +123,40 @@ TEST(Encoding, DecodesAcrossPiecesAndEncodesBack) {
     EXPECT_EQ(read.detected->encoding, Encoding::Gb18030);
     EXPECT_EQ(read.text, text);
     EXPECT_FALSE(read.decodeError);
+}
+
+TEST(Encoding, EveryGbkCharacterEndingIn0x80ReadsAndAGbkTableKeepsItsEuro) {
+    // The 118 characters of code page 936 whose second byte is 0x80, and euro signs between.
+    const std::string all =
+        "亐個儉剙厐唨噣垁墍妧媭寑崁巰弨悁憖拃搥攢晙杸梹榾檧殌泙渶潃瀫焵爛█﹢獉珋瑎瓈畝瘈皜眬瞼硛磤祤秬穩竴箑"
+        "簚粈紑絸線縺纮羳聙脌膧艀苺莯葊蓘蕗藔虁蛝蝷蟺衻褉襽觻詟諃謤讇貈賭趢踿軃輤迉還鄝醼鈥銆鋩鍊鎬鐎鑰閫陘"
+        "雬靲韤顎飥饊駙騹髝魛鮻鰛鱻鴢鶂鷢麁鼆齹";
+    std::string text;
+    for (std::size_t i = 0; i < all.size(); i += 3)
+        text += all.substr(i, 3) + (i % 2 ? "€" : "");
+    std::string gbk;
+    std::string character;
+    ASSERT_TRUE(encoding::Encoder(Encoding::Gb18030, true).Encode(text, gbk, character)) << character;
+    std::size_t trails = 0;
+    for (std::size_t i = 1; i < gbk.size(); ++i)
+        trails += gbk[i] == '\x80' && static_cast<unsigned char>(gbk[i - 1]) > 0x80;
+    EXPECT_EQ(trails, 118u);
+    EXPECT_EQ(gbk.find("\xA2\xE3"), std::string::npos) << "the euro sign is 0x80, as code page 936 has it";
+    const Read read = DetectAndDecode(gbk);
+    ASSERT_TRUE(read.detected) << read.error.message;
+    EXPECT_TRUE(read.detected->gbk);
+    EXPECT_EQ(read.text, text);
+    EXPECT_FALSE(read.decodeError) << read.decodeError->message;
+
+    // GB18030 proper (a four-byte character) keeps its own euro sign.
+    if (encoding::HasFourByteGb18030()) {
+        std::string gb18030;
+        ASSERT_TRUE(encoding::Encoder(Encoding::Gb18030).Encode("É€", gb18030, character));
+        EXPECT_EQ(gb18030, "\x81\x30\x87\x37\xA2\xE3");
+        const Read proper = DetectAndDecode(gb18030);
+        ASSERT_TRUE(proper.detected);
+        EXPECT_FALSE(proper.detected->gbk);
+    }
 }
 
 TEST(Encoding, ScansCharactersWholeOrNotAtAll) {

@@ -65,11 +65,11 @@ TEST(Headers, TheHeaderRowIsFoundUnderTitlesAndTitlesAreKept) {
     const auto report = CheckText("cop", "t.csv", schedule);
     const auto rows = batch::testing::ReadRecords(report.table);
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0].fields, (std::vector<std::string>{"某项目 冷水机组表", "", "", ""}));
-    EXPECT_EQ(rows[1].fields[0], "编制：张工");
-    EXPECT_EQ(rows[2].fields[2], "额定制冷量（kW）") << "input headers keep their own text";
-    EXPECT_EQ(rows[2].fields[6], "verdict");
-    EXPECT_NE(rows[3].fields[6].find("符合"), std::string::npos);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"某项目 冷水机组表", "", "", ""}));
+    EXPECT_EQ(rows[1][0], "编制：张工");
+    EXPECT_EQ(rows[2][2], "额定制冷量（kW）") << "input headers keep their own text";
+    EXPECT_EQ(rows[2][6], "verdict");
+    EXPECT_NE(rows[3][6].find("符合"), std::string::npos);
     // The reason's column is the input's own header text.
     EXPECT_EQ(report.errors,
               std::vector<std::string>{"t.csv:6:额定制冷量（kW）: 不是数值：“四百”"});

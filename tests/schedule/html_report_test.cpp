@@ -86,12 +86,12 @@ TEST(Report, StatesWhatTheResultTableStates) {
         EXPECT_EQ(report.exitStatus, table.exitStatus) << c.fixture;
         EXPECT_EQ(report.errors, table.errors) << c.fixture;
 
-        std::vector<table::Record> records = batch::testing::ReadRecords(table.table);
-        const std::vector<std::string> header = records.front().fields;
+        std::vector<std::vector<std::string>> records = batch::testing::ReadRecords(table.table);
+        const std::vector<std::string> header = records.front();
         records.erase(records.begin());
-        auto field = [&](const table::Record& record, const std::string& column) {
+        auto field = [&](const std::vector<std::string>& record, const std::string& column) {
             const auto at = std::find(header.begin(), header.end(), column) - header.begin();
-            return record.fields.at(static_cast<std::size_t>(at));
+            return record.at(static_cast<std::size_t>(at));
         };
         const auto rows = ClosingRows(report.table);
         const auto verdicts = BlockVerdicts(report.table);
@@ -99,7 +99,7 @@ TEST(Report, StatesWhatTheResultTableStates) {
         ASSERT_EQ(verdicts.size(), records.size()) << c.fixture;
         std::map<std::string, int> counts;
         for (std::size_t i = 0; i < records.size(); ++i) {
-            const table::Record& record = records[i];
+            const std::vector<std::string>& record = records[i];
             const std::string verdict = field(record, "verdict");
             const std::string word = verdict == "输入无效"                         ? "输入无效"
                                      : verdict.find("不符合") != std::string::npos ? "不符合"
@@ -135,7 +135,7 @@ TEST(Report, TextsFromTheSchedulePrintAsTypedAndRunNothing) {
     static const std::regex tag("<(/?[A-Za-z!][A-Za-z0-9]*)");
     const std::vector<std::string> allowed = {
         "!DOCTYPE", "html", "head", "meta", "title", "style", "body", "h1", "h2", "h3", "p", "div",
-        "span",     "table", "thead", "tbody", "tr", "th", "td"};
+        "span",     "table", "colgroup", "col", "thead", "tbody", "tr", "th", "td"};
     for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator();
          ++it) {
         std::string name = (*it)[1].str();
@@ -155,7 +155,7 @@ TEST(Report, AScheduleWithoutUnitsStillGivesAWholeReport) {
     const TextReport report =
         CheckText("ehr", "empty.csv", "shaft_power,heat_load,efficiency,delta_t,length\n",
                   batch::Format::Html);
-    EXPECT_EQ(report.exitStatus, 0);
+    ASSERT_EQ(report.exitStatus, 0) << ::testing::PrintToString(report.errors);
     EXPECT_EQ(Count(report.table, "设备数"), "0");
     EXPECT_NE(report.table.find("没有设备行"), std::string::npos);
     EXPECT_TRUE(report.table.ends_with("</html>\n"));

@@ -1,0 +1,35 @@
+#include "schedule/read/table.h"
+
+#include <algorithm>
+
+namespace table {
+
+const Cell* Record::Find(std::size_t column) const {
+    // A CSV row has a cell in every column: the cell at the column's own index.
+    if (column < m_cells.size() && m_cells[column].column == column) return &m_cells[column];
+    const auto after = std::upper_bound(
+        m_cells.begin(), m_cells.end(), column,
+        [](std::size_t wanted, const Cell& cell) { return wanted < cell.column; });
+    if (after == m_cells.begin()) return nullptr;
+    const Cell& cell = *(after - 1);
+    return column <= cell.last ? &cell : nullptr;
+}
+
+std::vector<std::string> Record::Fields() const {
+    std::vector<std::string> fields(Width());
+    for (const Cell& cell : m_cells) {
+        for (std::size_t column = cell.column; column <= cell.last; ++column)
+            fields[column] = TextOf(cell);
+    }
+    return fields;
+}
+
+Record RecordOf(int line, const std::vector<std::string>& fields) {
+    Record record;
+    record.Clear(line);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        record.Add(i, fields[i]);
+    return record;
+}
+
+} // namespace table
