@@ -1,21 +1,36 @@
 #include "cli/arguments.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 
-#include "schedule/check/batch.h"
-#include "schedule/text/escape.h"
 #include "cli/help.h"
-#include "schedule/check/row.h"
+#include "schedule/check/batch.h"
+#include "schedule/check/columns.h"
 #include "schedule/system/system.h"
+#include "schedule/text/escape.h"
 
 namespace batch {
 
 namespace {
 
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return text;
+}
+
 // What went wrong on the command line, and where to read more.
 int UsageError(const std::string& program, const std::string& message) {
     sys::WriteStandardError(program + ": " + message + "\n运行 “" + program +
                             " --help” 查看用法。\n");
+    return kInvalidInput;
+}
+
+// A refusal of the run as asked, in one line.
+int Refuse(const std::string& message) {
+    sys::WriteStandardError(message + "\n");
     return kInvalidInput;
 }
 
@@ -43,10 +58,7 @@ std::string ParseErrorMessage(const CLI::ParseError& error) {
 std::optional<Format> FormatOfName(const std::string& path) {
     const std::string name = sys::FileName(path);
     const std::size_t dot = name.rfind('.');
-    std::string ending = dot == std::string::npos ? "" : name.substr(dot + 1);
-    std::transform(ending.begin(), ending.end(), ending.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
+    const std::string ending = Lower(dot == std::string::npos ? "" : name.substr(dot + 1));
     if (ending == "xlsx") return Format::Xlsx;
     if (ending == "json" || ending == "jsonl") return Format::JsonLines;
     if (ending == "html" || ending == "htm") return Format::Html;
@@ -54,21 +66,72 @@ std::optional<Format> FormatOfName(const std::string& path) {
     return std::nullopt;
 }
 
+// Whether `key` is a column of `check`, or (with no check) of any.
+bool KnownKey(const Check* check, const std::string& key) {
+    const auto checks = Checks();
+    return std::any_of(checks.begin(), checks.end(), [&](const Check& each) {
+        return (!check || check == &each) && HasColumn(each, key);
+    });
+}
+
+// Every column key of `check`, or (with no check) of every check, for a message.
+std::string KnownKeys(const Check* check) {
+    std::vector<std::string> keys;
+    for (const Check& each : Checks()) {
+        if (check && check != &each) continue;
+        for (const auto& alternatives : each.requiredColumns)
+            keys.insert(keys.end(), alternatives.begin(), alternatives.end());
+        keys.insert(keys.end(), each.optionalColumns.begin(), each.optionalColumns.end());
+    }
+    std::string listed;
+    for (const std::string& key : keys) {
+        if (listed.find(" " + key + " ") == std::string::npos && listed.rfind(key + " ", 0) != 0)
+            listed += key + " ";
+    }
+    if (!listed.empty()) listed.pop_back();
+    return listed;
+}
+
 // KEY=表头 of --map, the key one of the check's columns.
-std::optional<HeaderMap> ReadMap(const Check& check, const std::string& text) {
+std::optional<HeaderMap> ReadMap(const Check* check, const std::string& text) {
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos) return std::nullopt;
-    std::string key(Trimmed(text.substr(0, equals)));
-    std::transform(key.begin(), key.end(), key.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
+    const std::string key = Lower(std::string(Trimmed(text.substr(0, equals))));
     const std::string header(Trimmed(text.substr(equals + 1)));
-    bool known = std::find(check.optionalColumns.begin(), check.optionalColumns.end(), key) !=
-                 check.optionalColumns.end();
-    for (const auto& alternatives : check.requiredColumns)
-        known = known || std::find(alternatives.begin(), alternatives.end(), key) != alternatives.end();
-    if (!known || header.empty()) return std::nullopt;
+    if (!KnownKey(check, key) || header.empty()) return std::nullopt;
     return HeaderMap{key, header};
+}
+
+// [SHEET:]KEY=VALUE of --set; the problem where it is none.
+std::variant<Setting, std::string> ReadSetting(const Check* check, const std::string& text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos)
+        return "--set “" + ShowText(text) + "” 应写作 [工作表:]列=值，如 delta_t=5";
+    std::string target = text.substr(0, equals);
+    Setting setting;
+    // A sheet's name cannot hold a colon: the first one ends it.
+    if (const std::size_t colon = target.find(':'); colon != std::string::npos) {
+        setting.sheet = target.substr(0, colon);
+        target.erase(0, colon + 1);
+    }
+    setting.given.key = Lower(std::string(Trimmed(target)));
+    setting.given.value = std::string(Trimmed(text.substr(equals + 1)));
+    if (!KnownKey(check, setting.given.key) || setting.given.key == "name")
+        return "--set “" + ShowText(text) + "”：没有列 “" + ShowText(setting.given.key) +
+               "”（可以给出：" + KnownKeys(check) + "）";
+    if (setting.given.value.empty()) return "--set “" + ShowText(text) + "”：没有给出值";
+    return setting;
+}
+
+// --sheet NAME or NAME=KEYWORD (a sheet's name may hold "=": only a keyword after the last one
+// chooses a check).
+SheetChoice ReadSheetChoice(const std::string& text) {
+    const std::size_t equals = text.rfind('=');
+    if (equals != std::string::npos) {
+        if (const Check* check = FindCheck(Lower(text.substr(equals + 1))))
+            return {text.substr(0, equals), check};
+    }
+    return {text, nullptr};
 }
 
 std::string Listed(const std::vector<std::string>& words) {
@@ -80,14 +143,23 @@ std::string Listed(const std::vector<std::string>& words) {
 
 } // namespace
 
+std::vector<Given> GivenFor(const std::vector<Setting>& settings, const std::string& sheet) {
+    std::vector<Given> given;
+    // Its own first: where a key is given twice, the first holds.
+    for (const bool own : {true, false}) {
+        for (const Setting& setting : settings) {
+            if (own ? !setting.sheet.empty() && setting.sheet == sheet : setting.sheet.empty())
+                given.push_back(setting.given);
+        }
+    }
+    return given;
+}
+
 std::variant<Options, int> ReadArguments(const std::vector<std::string>& arguments) {
     const std::string program =
         sys::ProgramName(arguments.empty() ? "zembrook-check" : arguments.front());
     CLI::App app{"按 GB 50189-2005 成批校核设备表，输出符合性结果表。", program};
-    app.formatter(ChineseFormatter());
-    app.option_defaults()->group("选项");
     app.set_help_flag("-h,--help", "显示帮助并退出");
-    app.footer(HelpFooter());
     app.require_subcommand(0, 1);
     app.allow_extras(); // reported below, in Chinese
     app.allow_windows_style_options(false); // "/tmp/a.csv" is a file, not an option
@@ -96,32 +168,25 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
     std::string format;
     std::string encodingName;
     std::vector<std::string> maps;
+    std::vector<std::string> sheets;
+    std::vector<std::string> settings;
+    std::string file;
+    std::string subFile;
+    app.add_option("文件", file, "设备表（CSV 或 .xlsx）；- 为标准输入")->type_name("");
+    app.add_option("-o,--output", options.output, "")->type_name("文件");
+    app.add_option("--format", format, "")->type_name("csv|json|xlsx|html");
+    app.add_option("--title", options.title, "")->type_name("项目名称");
+    app.add_option("--sheet", sheets, "")->type_name("名称[=检查]");
+    app.add_option("--set", settings, "")->type_name("[表:]列=值");
+    app.add_option("--encoding", encodingName, "")->type_name("utf-8|gb18030");
+    app.add_option("--map", maps, "")->type_name("KEY=表头");
+    app.add_flag("--bom", options.byteOrderMark, "");
     for (const Check& check : Checks()) {
         CLI::App* sub = app.add_subcommand(check.keyword, std::string(check.title) +
                                                               "，GB 50189-2005 " + check.clause);
-        sub->group("检查");
-        sub->get_help_ptr()->group("选项");
-        sub->add_option("文件", options.input, "设备表（CSV 或 .xlsx）；- 为标准输入")
-            ->type_name("");
-        sub->add_option("-o,--output", options.output,
-                        "写到这个文件（写完才替换），而不是标准输出；.xlsx 结尾时写工作簿，"
-                        ".html 结尾时写计算书")
-            ->type_name("文件");
-        sub->add_option("--format", format,
-                        "csv（默认）、json（每行一个 JSON 对象）、xlsx（Excel 工作簿）"
-                        "或 html（可打印的计算书）")
-            ->type_name("csv|json|xlsx|html");
-        sub->add_option("--title", options.title, "计算书上的项目名称")->type_name("项目名称");
-        sub->add_option("--sheet", options.sheet, "读工作簿的这张工作表（默认第一张）")
-            ->type_name("名称");
-        sub->add_option("--encoding", encodingName,
-                        "CSV 的编码，读和写都用它（默认自动识别，按输入的编码写）")
-            ->type_name("utf-8|gb18030");
-        sub->add_option("--map", maps, "这个表头就是列 KEY（可多次使用），如 --map capacity=冷量")
-            ->type_name("KEY=表头");
-        sub->add_flag("--bom", options.byteOrderMark,
-                      "写带 BOM 的 UTF-8 CSV，便于电子表格程序识别");
-        sub->footer(ColumnsHelp(check));
+        sub->ignore_case();  // COP is cop
+        sub->fallthrough();  // the options are the program's, before or after the keyword
+        sub->add_option("文件", subFile, "设备表（CSV 或 .xlsx）；- 为标准输入")->type_name("");
     }
 
     std::vector<const char*> argv;
@@ -130,7 +195,9 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
     try {
         app.parse(static_cast<int>(argv.size()), argv.data());
     } catch (const CLI::CallForHelp&) {
-        return WriteHelp(app.help());
+        const std::vector<CLI::App*> chosen = app.get_subcommands();
+        if (chosen.empty()) return WriteHelp(HelpText(program));
+        return WriteHelp(SubcommandHelp(program, *FindCheck(Lower(chosen.front()->get_name()))));
     } catch (const CLI::ParseError& error) {
         return UsageError(program, ParseErrorMessage(error));
     }
@@ -138,19 +205,18 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
     std::vector<std::string> extras = app.remaining(true);
     extras.erase(std::remove(extras.begin(), extras.end(), "--"), extras.end());
     const std::vector<CLI::App*> chosen = app.get_subcommands();
-    if (chosen.empty() && !extras.empty())
-        return UsageError(program, "没有这个检查：" + ShowText(extras.front()) +
-                                       "（可选 cop、ehr、fan、water）");
-    if (chosen.empty()) return UsageError(program, "请指定检查：cop、ehr、fan 或 water");
     if (!extras.empty()) return UsageError(program, "多余的参数：" + Listed(extras));
+    if (!file.empty() && !subFile.empty())
+        return UsageError(program, "多余的参数：" + ShowText(subFile));
+    options.input = file.empty() ? subFile : file;
     if (options.input.empty()) return UsageError(program, "请给出设备表文件（或用 - 读标准输入）");
+    if (!chosen.empty()) options.check = FindCheck(Lower(chosen.front()->get_name()));
+
     if (format.empty()) {
         const std::optional<Format> named = FormatOfName(options.output);
-        if (!named) {
-            sys::WriteStandardError("无法写入 " + ShowPath(options.output) +
-                                    "：只能写 .csv、.json、.xlsx 或 .html 文件（或用 --format 指定格式）\n");
-            return kInvalidInput;
-        }
+        if (!named)
+            return Refuse("无法写入 " + ShowPath(options.output) +
+                          "：只能写 .csv、.json、.xlsx 或 .html 文件（或用 --format 指定格式）");
         options.format = *named;
     } else if (format == "json")
         options.format = Format::JsonLines;
@@ -161,11 +227,8 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
     else if (format != "csv")
         return UsageError(program, "--format 只能是 csv、json、xlsx 或 html，不能是 “" +
                                        ShowText(format) + "”");
-    std::string encodingKey = encodingName;
+    std::string encodingKey = Lower(encodingName);
     encodingKey.erase(std::remove(encodingKey.begin(), encodingKey.end(), '-'), encodingKey.end());
-    std::transform(encodingKey.begin(), encodingKey.end(), encodingKey.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
     if (encodingKey == "utf8")
         options.encoding = encoding::Encoding::Utf8;
     else if (encodingKey == "gb18030" || encodingKey == "gbk")
@@ -173,13 +236,26 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
     else if (!encodingName.empty())
         return UsageError(program, "--encoding 只能是 utf-8 或 gb18030，不能是 “" +
                                        ShowText(encodingName) + "”");
-    options.check = FindCheck(chosen.front()->get_name());
+
     for (const std::string& map : maps) {
-        const std::optional<HeaderMap> read = ReadMap(*options.check, map);
+        const std::optional<HeaderMap> read = ReadMap(options.check, map);
         if (!read)
             return UsageError(program, "--map “" + ShowText(map) + "” 应写作 KEY=表头，KEY 是 " +
-                                           options.check->keyword + " 的列名之一");
+                                           (options.check ? options.check->keyword : std::string("检查")) +
+                                           " 的列名之一");
         options.maps.push_back(*read);
+    }
+    for (const std::string& text : settings) {
+        auto setting = ReadSetting(options.check, text);
+        if (const std::string* problem = std::get_if<std::string>(&setting)) return Refuse(*problem);
+        options.settings.push_back(std::get<Setting>(std::move(setting)));
+    }
+    for (const std::string& text : sheets) {
+        const SheetChoice sheet = ReadSheetChoice(text);
+        // With a keyword, one sheet is read and its check is the keyword's.
+        if (options.check && (sheet.check || sheets.size() > 1))
+            return UsageError(program, "指定检查时只读一张工作表：--sheet 名称");
+        options.sheets.push_back(sheet);
     }
     return options;
 }

@@ -1,5 +1,7 @@
 #include "cli/help.h"
 
+#include <algorithm>
+
 #include "schedule/check/checks.h"
 #include "schedule/text/escape.h"
 #include "schedule/check/headers.h"
@@ -8,92 +10,104 @@ namespace batch {
 
 namespace {
 
-class Formatter : public CLI::Formatter {
-public:
-    Formatter() {
-        label("Usage", "用法");
-        label("OPTIONS", "选项");
-        label("SUBCOMMAND", "检查");
-        label("Positionals", "参数");
-        label("REQUIRED", "必填");
-    }
-
-    std::string make_usage(const CLI::App* app, std::string name) const override {
-        if (app->get_parent() == nullptr)
-            return get_label("Usage") + ": " + name +
-                   " cop|ehr|fan|water 设备表.csv|.xlsx [-o 结果.csv|.xlsx] [--format csv|json|xlsx]"
-                   " [--sheet 名称] [--encoding utf-8|gb18030] [--map KEY=表头] [--bom]\n";
-        return CLI::Formatter::make_usage(app, name);
-    }
-    // The file is checked by the program itself, so that its message is ours; it is not optional.
-    std::string make_option_usage(const CLI::Option* option) const override {
-        return make_option_name(option, true);
-    }
-    std::string make_option(const CLI::Option* option, bool positional) const override {
-        return Line(make_option_name(option, positional) + make_option_opts(option),
-                    make_option_desc(option));
-    }
-    std::string make_subcommand(const CLI::App* sub) const override {
-        return Line(sub->get_display_name(true), sub->get_description());
-    }
-
-private:
-    std::string Line(const std::string& name, const std::string& description) const {
-        std::string line = "  " + name;
-        const std::size_t width = DisplayWidth(line);
-        const std::size_t column = get_column_width();
-        line += width < column ? std::string(column - width, ' ') : "\n" + std::string(column, ' ');
-        return line + description + "\n";
-    }
-};
-
 std::string Indented(std::string text) {
     for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 3)
         text.replace(at, 1, "\n  ");
-    return "  " + text;
+    text.insert(0, "  ");
+    return text;
 }
 
-} // namespace
 
-std::shared_ptr<CLI::Formatter> ChineseFormatter() {
-    return std::make_shared<Formatter>();
+// The options, one line each.
+std::string OptionLines() {
+    const std::pair<const char*, const char*> options[] = {
+        {"-o, --output 文件", "写到这个文件，写完才替换；格式按扩展名"},
+        {"--format 格式", "csv（默认）、json、xlsx 或 html（计算书）"},
+        {"--sheet 表[=检查]", "只校核这张工作表（可多次），=检查 指定检查"},
+        {"--set [表:]列=值", "表头没有的列，整张表用这个值，如 delta_t=5"},
+        {"--map 列=表头", "这个表头就是这一列，如 --map capacity=冷量"},
+        {"--encoding 编码", "CSV 的编码：utf-8 或 gb18030（默认自动识别）"},
+        {"--bom", "写带 BOM 的 UTF-8 CSV"},
+        {"--title 名称", "计算书上的项目名称"},
+        {"-h, --help", "显示帮助；“cop --help”只看 cop 的列"},
+    };
+    std::string text = "选项：\n";
+    for (const auto& [option, meaning] : options) {
+        std::string line(2, ' ');
+        line += option;
+        line.append(22 - std::min<std::size_t>(21, DisplayWidth(line)), ' ');
+        text += line;
+        text += meaning;
+        text += '\n';
+    }
+    return text;
 }
 
-std::string ColumnsHelp(const Check& check) {
-    std::string text = "列：\n" + Indented(check.help) + "\n列名也可以写作：\n" +
-                       Indented(AcceptedNames(check));
+// A check's columns and the names they may have.
+std::string Columns(const Check& check) {
+    std::string text(1, '\n');
+    text += check.keyword;
+    text += "  ";
+    text += check.title;
+    text += "（GB 50189-2005 ";
+    text += check.clause;
+    text += "）\n";
+    text += Indented(check.help);
+    text += '\n';
+    text += "  列名也可以写作：\n" + Indented(Indented(AcceptedNames(check)));
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
 
-std::string HelpFooter() {
+constexpr char kExitStatus[] = "退出码：0 全部符合，1 有不符合的，2 有无效的行或文件无法读写。\n";
+
+} // namespace
+
+std::string SubcommandHelp(const std::string& program, const Check& check) {
+    return "用法: " + program + " " + check.keyword + " 设备表.xlsx|.csv [-o 结果] [选项]\n" +
+           "按 GB 50189-2005 " + check.clause + " 校核" + check.title + "。\n\n" + OptionLines() +
+           kExitStatus + Columns(check);
+}
+
+std::string HelpText(const std::string& program) {
+    // The first screen of a console (80 columns, 24 lines): how to run it, then every option.
     std::string text =
-        "\n设备表可以是 CSV 文件（UTF-8，可带 BOM，或 GB18030/GBK，自动识别，--encoding 可指定；"
-        "CRLF 或 LF 换行，字段可加引号；文件写作 - 时读标准输入），也可以是 .xlsx 工作簿"
-        "（第一张工作表，或 --sheet 指定的；数值单元格按存储的值，公式按计算结果，合并单元格按其左上角"
-        "的值；日期、逻辑值和错误值不是数值）。\n"
+        "用法: " + program + " [检查] 设备表.xlsx|.csv [-o 结果.xlsx|.html|.csv] [选项]\n"
+        "按 GB 50189-2005 成批校核设备表：每台设备一行，写出每台的结论。\n"
+        "\n"
+        "例如：\n"
+        "  " + program + " 项目设备表.xlsx -o 校核结果.xlsx\n"
+        "      每张工作表按表头识别检查，每张一个结果表，另有汇总\n"
+        "  " + program + " ehr 热水泵.csv -o 计算书.html --title 某办公楼\n"
+        "  " + program + " 水泵.xlsx --set delta_t=5 --set cell=空调冷水管道\n"
+        "\n"
+        "检查（可省略）：";
+    for (const Check& check : Checks())
+        text += std::string(check.keyword) + " ";
+    text += "（见下；不分大小写）\n";
+    text += OptionLines() + kExitStatus;
+    for (const Check& check : Checks())
+        text += Columns(check);
+    text +=
+        "\n说明：\n"
+        "设备表可以是 CSV 文件（UTF-8，可带 BOM，或 GB18030/GBK，自动识别；文件写作 - 时读标准输入），"
+        "也可以是 .xlsx 工作簿（数值单元格按存储的值，显示为百分数的效率按显示的百分数，公式按计算结果，"
+        "合并单元格按其左上角的值；日期、逻辑值和错误值不是数值）。\n"
+        "不指定检查时，CSV 文件和工作簿的每张工作表按表头识别检查；认不出的工作表在标准错误上说明，"
+        "不校核。指定检查时只读 CSV 文件或工作簿的第一张（或 --sheet 指定的）工作表。\n"
         "表头是前 20 行里第一行列出全部必需列的行，它上面的行（标题）原样写入结果；之后每行一台设备，"
-        "空行和只有逗号的行略过。列名不计空格、全角半角和末尾的冒号，英文列名不分大小写；"
-        "也可以用对话框里的名称（见下）或用 --map 指定。可加名称列（如 CH-1），其它列原样带到结果里；"
-        "已有的结果列（再次校核结果表时）换成这次的结果。\n"
-        "数值按对话框的读数规则读取，但更严格：空白、非数值、不大于0的功率/负荷/温差/压力/扬程/"
-        "制冷量/COP、负的长度、效率超出 0~100、结果不是有限数的行记为“输入无效”，并给出原因和列，"
-        "不给结论。\n"
-        "结果表：输入的各列，计算值（%f 格式），所用限值，余量（限值 − 计算值；COP 为 实际值 − 限值），"
-        "与对话框相同的结论文字，限值来源（表号和单元格，或“" + std::string(kGivenSource) +
-        "”），以及无效的原因和列。"
-        "CSV 按输入的编码写出（输入带 BOM 则带 BOM；来自工作簿时为带 BOM 的 UTF-8）；"
-        ".xlsx 结果的结论格填绿色（符合）、红色（不符合）或黄色（输入无效），另有“汇总”工作表。\n"
-        "-o：结果全部写好后才替换这个文件，出错时它保持原样；不能是输入文件本身。\n"
-        "退出码：0 全部符合，1 有不符合的，2 有无效的行或文件无法读写（标准错误上每个问题一行："
-        "文件:行:列: 原因）。\n";
-    for (const Check& check : Checks()) {
-        text += "\n" + std::string(check.keyword) + "  " + check.title + "（GB 50189-2005 " +
-                check.clause + "）\n";
-        text += Indented(check.help) + "\n";
-        text += "  列名也可以写作：\n" + Indented(Indented(AcceptedNames(check)));
-        text.erase(text.find_last_not_of(' ') + 1);
-    }
+        "空行略过。列名不计空格、全角半角和末尾的冒号，英文列名不分大小写；也可以用对话框里的名称或 "
+        "--map 指定。其它列原样带到结果里；已有的结果列（再次校核结果表时）换成这次的结果。\n"
+        "--set 给出的值写在结果里它自己的一列（列名是对话框的名称），计算书里写在表名下；"
+        "表头已有这一列时拒绝。\n"
+        "数值按对话框的规则读取：空白、非数值、不大于0的功率/负荷/温差/压力/扬程/制冷量/COP、"
+        "负的长度、效率超出 0~100、结果不是有限数的行记为“输入无效”，给出原因和列，不给结论。\n"
+        "结果：输入的各列，计算值（%f 格式），所用限值，余量，与对话框相同的结论文字，限值来源"
+        "（表号和单元格，或“" + std::string(kGivenSource) + "”），以及无效的原因和列。"
+        "CSV 按输入的编码写出；.xlsx 的结论格填绿色、红色或黄色，另有“汇总”工作表；"
+        "几张工作表的结果只能写成 .xlsx、.html 或 --format json。\n"
+        "-o：结果全部写好后才替换这个文件，出错时它保持原样；不能是输入文件本身。"
+        "标准错误上每个问题一行：文件[工作表]:行:列: 原因。\n";
     return text;
 }
 

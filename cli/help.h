@@ -1,22 +1,16 @@
-// The help of zembrook-check: the command-line library's layout, in Chinese.
+// The help of zembrook-check, in Chinese, laid out for a console.
 #pragma once
 
-#include <CLI/CLI.hpp>
-
-#include <memory>
 #include <string>
 
 #include "schedule/check/checks.h"
 
 namespace batch {
 
-// Chinese labels, columns aligned by the width the characters take on a terminal, and the
-// top level's usage line written out.
-std::shared_ptr<CLI::Formatter> ChineseFormatter();
-
-// What the checks read and write, and each check's columns.
-std::string HelpFooter();
-// A check's columns and the names they may have, for its own help.
-std::string ColumnsHelp(const Check& check);
+// zembrook-check --help: how to run it and every option on a console's first screen, then each
+// check's columns, then the rules.
+std::string HelpText(const std::string& program);
+// zembrook-check cop --help: the same for one check, and its columns.
+std::string SubcommandHelp(const std::string& program, const Check& check);
 
 } // namespace batch

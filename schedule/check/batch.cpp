@@ -27,11 +27,15 @@ std::string Joined(const std::vector<std::string>& names) {
 
 class Checker {
 public:
-    Checker(const Check& check, std::string_view fileName,
-            const std::function<void(const std::string&)>& report)
-        : m_check(check), m_file(ShowPath(fileName)), m_report(report) {}
+    Checker(const Check& check, const CheckOptions& options)
+        : m_check(check), m_options(options), m_file(ShowPath(options.where)),
+          m_report(options.report) {
+        for (const Given& value : options.given)
+            m_givenKeys.push_back(value.key);
+    }
 
-    Summary Run(table::Source& source, Sink& sink, const std::vector<HeaderMap>& maps) {
+    Summary Run(table::Source& source, Sink& sink) {
+        const std::vector<HeaderMap>& maps = m_options.maps;
         m_typed = source.Typed();
         // Titles above the header: a few rows, held until the header is found.
         std::vector<table::Record> above;
@@ -43,7 +47,7 @@ public:
                 beyond = record.line;
                 break;
             }
-            if (RequiredColumnsNamed(m_check, HeaderNames(record), maps) ==
+            if (RequiredColumnsNamed(m_check, HeaderNames(record), maps, m_givenKeys) ==
                 m_check.requiredColumns.size()) {
                 header = record;
                 break;
@@ -57,12 +61,12 @@ public:
         if (!header) {
             // No row names every required column: say what the likeliest header lacks.
             const table::Record& best = BestHeader(above, maps);
-            const auto layout = ReadHeader(m_check, HeaderNames(best), maps);
+            const auto layout = ReadHeader(m_check, HeaderNames(best), maps, m_options.given);
             const Problem* problem = std::get_if<Problem>(&layout);
             return FileError(best.line, problem ? *problem : Problem{kMissingColumn, ""});
         }
 
-        auto layout = ReadHeader(m_check, HeaderNames(*header), maps);
+        auto layout = ReadHeader(m_check, HeaderNames(*header), maps, m_options.given);
         if (const Problem* problem = std::get_if<Problem>(&layout))
             return FileError(header->line, *problem);
         m_layout = std::get<Layout>(std::move(layout));
@@ -73,31 +77,45 @@ public:
         for (const table::Record& title : above) {
             if (!sink.Title(title)) return {kInvalidInput, false};
         }
-        const std::size_t verdictColumn = m_layout.carried.size() + m_check.resultColumns.size();
-        if (!sink.Header(m_layout.outputHeader, verdictColumn)) return {kInvalidInput, false};
+        if (!sink.Header(m_layout.output)) return {kInvalidInput, false};
 
         Summary summary;
-        bool anyUnit = false;
         const Detail detail = sink.CalculationDetail();
         while (NextRecord(source, record)) {
-            anyUnit = true;
             const table::Record& row = AsPercentages(record);
             std::string cell;
             const Outcome outcome = Evaluate(row, detail, cell);
             summary.exitStatus = std::max(summary.exitStatus, Status(outcome));
+            ++summary.counts[static_cast<std::size_t>(outcome.status)];
             OutputRow(row, outcome);
             // Only a report names its units.
             const std::string_view name = detail == Detail::Full ? UnitName(row) : "";
-            if (!sink.Add({m_row, outcome, name, cell})) return {kInvalidInput, false};
+            if (!sink.Add({m_row, outcome, name, cell})) return Failed(summary);
+            // Now and then, not at every row: the caller may draw or ask the clock.
+            if (++summary.units % kProgressRows == 0 && m_options.progress &&
+                !m_options.progress(summary.units)) {
+                summary.cancelled = true;
+                return Failed(summary);
+            }
         }
         if (source.Error()) return FileError(source, "");
-        if (!anyUnit) m_report(m_file + ": 没有设备行");
-        if (!sink.Finish()) return {kInvalidInput, false};
+        if (summary.units == 0) m_report(m_file + ": 没有设备行");
+        if (!sink.Finish()) return Failed(summary);
+        if (m_options.progress) m_options.progress(summary.units);
         summary.complete = true;
         return summary;
     }
 
 private:
+    // Rows checked between the progress callback's calls.
+    static constexpr std::size_t kProgressRows = 256;
+
+    static Summary Failed(Summary summary) {
+        summary.exitStatus = kInvalidInput;
+        summary.complete = false;
+        return summary;
+    }
+
     // The next record that is not blank: rows of spaces or bare commas carry nothing.
     static bool NextRecord(table::Source& source, table::Record& record) {
         while (source.Next(record)) {
@@ -153,7 +171,8 @@ private:
         std::size_t best = 0;
         std::size_t bestNamed = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const std::size_t named = RequiredColumnsNamed(m_check, HeaderNames(rows[i]), maps);
+            const std::size_t named =
+                RequiredColumnsNamed(m_check, HeaderNames(rows[i]), maps, m_givenKeys);
             if (named > bestNamed) {
                 best = i;
                 bestNamed = named;
@@ -180,7 +199,7 @@ private:
             outcome.problem = stray->problem;
             shown = stray->text;
         } else {
-            Row row(m_layout.keys, record);
+            Row row(m_layout.keys, record, m_layout.given);
             outcome = m_check.evaluate(row, detail);
             if (outcome.status != Outcome::Status::Invalid) return outcome;
             shown = row.Text(outcome.problem.column);
@@ -196,7 +215,7 @@ private:
     std::string_view UnitName(const table::Record& record) {
         m_name.clear();
         if (const auto field = m_layout.keys.Find("name"))
-            m_name = OneLine(Trimmed(record.Field(*field)));
+            m_name = OneLine(Trimmed(FieldText(m_layout, record, *field)));
         if (m_name.empty()) m_name = "第" + std::to_string(record.line) + "行";
         return m_name;
     }
@@ -219,11 +238,18 @@ private:
         m_row.Clear(record.line);
         std::size_t k = 0;
         for (std::size_t j = 0; j < m_layout.carried.size(); ++j) {
-            const table::Cell* cell = record.Find(m_layout.carried[j]);
+            const std::size_t field = m_layout.carried[j];
+            const bool number = IsNumberColumn(m_layout.carriedKeys[j]);
+            if (field >= kGivenField) {
+                m_row.Add(k++, FieldText(m_layout, record, field),
+                          number ? table::Kind::Number : table::Kind::Text);
+                continue;
+            }
+            const table::Cell* cell = record.Find(field);
             // A workbook's cells say what they hold; a CSV field is a number where it is read as one.
-            table::Kind kind = m_typed && cell                             ? cell->kind
-                               : !m_typed && IsNumberColumn(m_layout.carriedKeys[j]) ? table::Kind::Number
-                                                                           : table::Kind::Text;
+            table::Kind kind = m_typed && cell ? cell->kind
+                               : !m_typed && number ? table::Kind::Number
+                                                    : table::Kind::Text;
             if (kind == table::Kind::Percent) kind = table::Kind::Number;
             m_row.Add(k++, cell ? record.TextOf(*cell) : std::string_view(), kind);
         }
@@ -239,8 +265,10 @@ private:
     }
 
     const Check& m_check;
+    const CheckOptions& m_options;
     const std::string m_file;
     const std::function<void(const std::string&)>& m_report;
+    std::vector<std::string> m_givenKeys;
     Layout m_layout;
     bool m_typed = false; // the source's cells say what they hold
     table::Record m_row;
@@ -251,10 +279,19 @@ private:
 
 } // namespace
 
+Summary CheckSchedule(const Check& check, table::Source& source, Sink& sink,
+                      const CheckOptions& options) {
+    return Checker(check, options).Run(source, sink);
+}
+
 Summary CheckSchedule(const Check& check, std::string_view fileName, table::Source& source,
                       Sink& sink, const std::vector<HeaderMap>& maps,
                       const std::function<void(const std::string&)>& report) {
-    return Checker(check, fileName, report).Run(source, sink, maps);
+    CheckOptions options;
+    options.maps = maps;
+    options.where = std::string(fileName);
+    options.report = report;
+    return CheckSchedule(check, source, sink, options);
 }
 
 } // namespace batch

@@ -173,7 +173,7 @@ const Check kChecks[] = {
      "cop        性能系数 (W/W)，大于0",
      {{"type"}, {"capacity"}, {"cop"}},
      {"name"},
-     {{"cop_min", &Calculation::limit}, {"margin", &Calculation::margin}},
+     {{"cop_min", "限值", &Calculation::limit}, {"margin", "余量", &Calculation::margin}},
      "COP",
      "限值",
      &EvaluateCop},
@@ -187,9 +187,9 @@ const Check kChecks[] = {
      "length       室外主干线总长度 ΣL (m)，不小于0",
      {{"shaft_power"}, {"heat_load"}, {"efficiency"}, {"delta_t"}, {"length"}},
      {"name"},
-     {{"ehr1", &Calculation::value},
-      {"ehr2", &Calculation::limit},
-      {"margin", &Calculation::margin}},
+     {{"ehr1", "EHR1", &Calculation::value},
+      {"ehr2", "EHR2", &Calculation::limit},
+      {"margin", "余量", &Calculation::margin}},
      "EHR1",
      "EHR2",
      &EvaluateEhr},
@@ -204,9 +204,9 @@ const Check kChecks[] = {
      "wet_film      可选，1：使用湿膜加湿，限值加 0.053",
      {{"pressure"}, {"efficiency"}, {"limit", "cell"}},
      {"name", "preheat_coil", "wet_film"},
-     {{"ws", &Calculation::value},
-      {"ws_limit", &Calculation::limit},
-      {"margin", &Calculation::margin}},
+     {{"ws", "Ws", &Calculation::value},
+      {"ws_limit", "限值", &Calculation::limit},
+      {"margin", "余量", &Calculation::margin}},
      "Ws",
      "限值",
      &EvaluateFan},
@@ -219,9 +219,9 @@ const Check kChecks[] = {
      "limit | cell  最大输送能效比，或表5.3.27的单元格，如 空调冷水管道、两管制热水管道/严寒地区",
      {{"head"}, {"delta_t"}, {"efficiency"}, {"limit", "cell"}},
      {"name"},
-     {{"er", &Calculation::value},
-      {"er_max", &Calculation::limit},
-      {"margin", &Calculation::margin}},
+     {{"er", "ER", &Calculation::value},
+      {"er_max", "限值", &Calculation::limit},
+      {"margin", "余量", &Calculation::margin}},
      "ER",
      "限值",
      &EvaluateWater},
@@ -231,6 +231,26 @@ const Check kChecks[] = {
 
 std::span<const Check> Checks() {
     return kChecks;
+}
+
+std::optional<std::string> GivenValueProblem(const Check& check, const Given& given) {
+    // One row with the value in its column, read by the check's own rules up to that column.
+    ColumnIndex columns;
+    columns.Add(given.key, kGivenField);
+    const table::Record empty;
+    Row row(columns, empty, std::span<const Given>(&given, 1));
+    const std::string_view keyword = check.keyword;
+    if (given.key == "cell")
+        ReadLimit(row, keyword == "fan" ? fan::kTableTitle : water::kTableTitle);
+    else if (given.key == "preheat_coil" || given.key == "wet_film")
+        row.Flag(given.key);
+    else if (given.key == "type")
+        EvaluateCop(row, Detail::Outcome);
+    else if (given.key != "name")
+        row.Number(given.key);
+    if (const auto& problem = row.GetProblem(); problem && problem->column == given.key)
+        return problem->reason;
+    return std::nullopt;
 }
 
 const Check* FindCheck(std::string_view keyword) {

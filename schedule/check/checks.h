@@ -21,9 +21,11 @@ struct Outcome {
     Problem problem;                        // why the row is invalid
 };
 
-// A computed column of the table: its name, and the figure of the calculation it holds.
+// A computed column of the table: its name (CSV and JSON), its heading in a workbook (as the
+// 计算书's closing table heads it), and the figure of the calculation it holds.
 struct ResultColumn {
     const char* name;
+    const char* heading;
     std::string Calculation::*figure;
 };
 
@@ -44,8 +46,13 @@ struct Check {
 std::span<const Check> Checks();
 const Check* FindCheck(std::string_view keyword);
 
-// After the result columns of every check.
+// Why a value given for every unit (--set) can give no verdict, read as the check reads the
+// column's cells ("不是数值", "表中没有这个单元格"); nothing where it can.
+std::optional<std::string> GivenValueProblem(const Check& check, const Given& given);
+
+// After the result columns of every check; and their headings in a workbook.
 inline constexpr const char* kOutcomeColumns[] = {"verdict", "source", "reason", "column"};
+inline constexpr const char* kOutcomeHeadings[] = {"结论", "依据", "原因", "所在列"};
 
 inline constexpr char kInvalidVerdict[] = "输入无效";
 // The source of a limit the schedule gives as a number of its own.

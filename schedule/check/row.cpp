@@ -20,12 +20,13 @@ bool ColumnIndex::Add(std::string key, std::size_t field) {
     return true;
 }
 
-Row::Row(const ColumnIndex& columns, const table::Record& record)
-    : m_columns(columns), m_record(record) {}
+Row::Row(const ColumnIndex& columns, const table::Record& record, std::span<const Given> given)
+    : m_columns(columns), m_record(record), m_given(given) {}
 
 std::string_view Row::View(std::string_view column) const {
     const std::optional<std::size_t> field = m_columns.Find(column);
     if (!field) return {};
+    if (*field >= kGivenField) return Trimmed(m_given[*field - kGivenField].value);
     return Trimmed(m_record.Field(*field));
 }
 

@@ -2,6 +2,7 @@
 // that is not a number is a problem, not a zero, and so is a design value that cannot be.
 #pragma once
 
+#include <span>
 #include <utility>
 #include <vector>
 #include <optional>
@@ -12,6 +13,15 @@
 #include "schedule/read/table.h"
 
 namespace batch {
+
+// One value for every unit of a sheet, for a column its header lacks (--set KEY=VALUE).
+struct Given {
+    std::string key;
+    std::string value;
+};
+
+// A given value stands in a row as a field past every real one: this field and on.
+inline constexpr std::size_t kGivenField = std::size_t{1} << 30;
 
 struct Problem {
     std::string reason; // the dialog's own message where there is one
@@ -41,8 +51,9 @@ private:
 
 class Row {
 public:
-    // `columns`: the field index of each of the check's columns the file has.
-    Row(const ColumnIndex& columns, const table::Record& record);
+    // `columns`: the field index of each of the check's columns the file has, or the given
+    // value's (kGivenField and on).
+    Row(const ColumnIndex& columns, const table::Record& record, std::span<const Given> given = {});
 
     bool Has(std::string_view column) const { return m_columns.Has(column); }
     // The cell's text, trimmed; "" for a column the file or the row does not have.
@@ -67,6 +78,7 @@ private:
 
     const ColumnIndex& m_columns;
     const table::Record& m_record;
+    std::span<const Given> m_given;
     std::optional<Problem> m_problem;
 };
 

@@ -3,11 +3,38 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "schedule/system/system.h"
 #include "schedule/read/table.h"
 
 namespace xlsx {
+
+struct Package;
+
+// A workbook opened for reading: its sheets in order, and any worksheet's rows. Its package
+// (shared strings, styles) is read once for all of them; the sheets are read one at a time.
+class Workbook {
+public:
+    struct Sheet {
+        std::string name;
+        bool isWorksheet; // not a chart sheet
+    };
+    // Nothing, with the reason, where `file` is not a workbook that can be read.
+    static std::unique_ptr<Workbook> Open(sys::InputFile& file, std::string& reason);
+    ~Workbook();
+
+    const std::vector<Sheet>& Sheets() const { return m_sheets; }
+    // The rows of sheet `index`, as OpenSheet gives them; nothing, with the reason, where it
+    // cannot be read or is a chart. While they are read, no other sheet is.
+    std::unique_ptr<table::Source> Rows(std::size_t index, std::string& reason) const;
+
+private:
+    Workbook() = default;
+    sys::InputFile* m_file = nullptr;
+    std::shared_ptr<const Package> m_package;
+    std::vector<Sheet> m_sheets;
+};
 
 // The worksheet named `sheet` (the first where empty) of the workbook in `file`, as records:
 // a row's number is its line; numbers by their stored value (a percentage's too, marked as
@@ -16,6 +43,9 @@ namespace xlsx {
 // reason, where the file is not a workbook that can be read or has no such sheet.
 std::unique_ptr<table::Source> OpenSheet(sys::InputFile& file, const std::string& sheet,
                                          std::string& reason);
+
+// The names of the workbook's sheets, for a message: "冷机、水泵".
+std::string SheetNames(const Workbook& workbook);
 
 inline constexpr char kOldOrEncrypted[] =
     "这是 .xls 文件或设了密码的工作簿，请在 Excel 中另存为不加密的 .xlsx";

@@ -301,7 +301,7 @@ private:
 
 class SheetSource : public table::Source {
 public:
-    SheetSource(std::unique_ptr<zip::Archive> archive, std::unique_ptr<Package> package,
+    SheetSource(std::unique_ptr<zip::Archive> archive, std::shared_ptr<const Package> package,
                 std::vector<Merge> merges, std::string part)
         : m_archive(std::move(archive)), m_package(std::move(package)),
           m_parser(*m_package, std::move(merges)), m_part(std::move(part)),
@@ -344,7 +344,7 @@ private:
     }
 
     std::unique_ptr<zip::Archive> m_archive;
-    std::unique_ptr<Package> m_package; // where the parser finds it while the source moves
+    std::shared_ptr<const Package> m_package; // where the parser finds it while the source moves
     SheetParser m_parser;
     std::string m_part;
     std::string m_buffer; // the piece being parsed: the parser reads it until it is done
@@ -372,36 +372,11 @@ bool Mentions(zip::Archive& archive, const std::string& part, std::string_view w
     }
 }
 
-std::string SheetNames(const Package& package) {
-    std::string names;
-    for (const SheetEntry& sheet : package.sheets)
-        names += (names.empty() ? "" : "、") + batch::ShowText(sheet.name);
-    return names;
-}
-
-} // namespace
-
-std::unique_ptr<table::Source> OpenSheet(sys::InputFile& file, const std::string& sheet,
-                                         std::string& reason) {
+// The rows of the worksheet at `part` of the package.
+std::unique_ptr<table::Source> SheetRows(sys::InputFile& file, std::shared_ptr<const Package> package,
+                                         const std::string& part, std::string& reason) {
     auto archive = std::make_unique<zip::Archive>();
-    auto package = std::make_unique<Package>();
-    if (!archive->Open(file, reason) || !ReadPackage(*archive, *package, reason)) return nullptr;
-
-    const auto chosen = std::find_if(package->sheets.begin(), package->sheets.end(),
-                                     [&](const SheetEntry& entry) {
-                                         return sheet.empty() ? entry.isWorksheet : entry.name == sheet;
-                                     });
-    if (chosen == package->sheets.end()) {
-        reason = sheet.empty() ? "工作簿里没有工作表"
-                               : "没有名为“" + batch::ShowText(sheet) + "”的工作表（有：" +
-                                     SheetNames(*package) + "）";
-        return nullptr;
-    }
-    if (!chosen->isWorksheet) {
-        reason = "“" + batch::ShowText(sheet) + "”是图表，不是工作表";
-        return nullptr;
-    }
-    const std::string part = chosen->part;
+    if (!archive->Open(file, reason)) return nullptr;
     // Parsing the whole sheet for its merged ranges doubles the work: only where it has some.
     MergesParser merges;
     bool mentioned = false;
@@ -410,6 +385,55 @@ std::unique_ptr<table::Source> OpenSheet(sys::InputFile& file, const std::string
     if (!archive->OpenEntry(part, reason)) return nullptr;
     return std::make_unique<SheetSource>(std::move(archive), std::move(package),
                                          std::move(merges.merges), part);
+}
+
+} // namespace
+
+std::unique_ptr<Workbook> Workbook::Open(sys::InputFile& file, std::string& reason) {
+    zip::Archive archive;
+    auto package = std::make_shared<Package>();
+    if (!archive.Open(file, reason) || !ReadPackage(archive, *package, reason)) return nullptr;
+    std::unique_ptr<Workbook> workbook(new Workbook);
+    workbook->m_file = &file;
+    for (const SheetEntry& entry : package->sheets)
+        workbook->m_sheets.push_back({entry.name, entry.isWorksheet});
+    workbook->m_package = std::move(package);
+    return workbook;
+}
+
+Workbook::~Workbook() = default;
+
+std::unique_ptr<table::Source> Workbook::Rows(std::size_t index, std::string& reason) const {
+    const SheetEntry& entry = m_package->sheets.at(index);
+    if (!entry.isWorksheet) {
+        reason = "“" + batch::ShowText(entry.name) + "”是图表，不是工作表";
+        return nullptr;
+    }
+    return SheetRows(*m_file, m_package, entry.part, reason);
+}
+
+std::unique_ptr<table::Source> OpenSheet(sys::InputFile& file, const std::string& sheet,
+                                         std::string& reason) {
+    const std::unique_ptr<Workbook> workbook = Workbook::Open(file, reason);
+    if (!workbook) return nullptr;
+    const auto& sheets = workbook->Sheets();
+    const auto chosen = std::find_if(sheets.begin(), sheets.end(), [&](const Workbook::Sheet& entry) {
+        return sheet.empty() ? entry.isWorksheet : entry.name == sheet;
+    });
+    if (chosen == sheets.end()) {
+        reason = sheet.empty() ? "工作簿里没有工作表"
+                               : "没有名为“" + batch::ShowText(sheet) + "”的工作表（有：" +
+                                     SheetNames(*workbook) + "）";
+        return nullptr;
+    }
+    return workbook->Rows(static_cast<std::size_t>(chosen - sheets.begin()), reason);
+}
+
+std::string SheetNames(const Workbook& workbook) {
+    std::string names;
+    for (const Workbook::Sheet& sheet : workbook.Sheets())
+        names += (names.empty() ? "" : "、") + batch::ShowText(sheet.name);
+    return names;
 }
 
 } // namespace xlsx

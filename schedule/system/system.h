@@ -31,8 +31,10 @@ std::string ProgramName(std::string_view path);
 // failure the system reports only then is not lost either.
 bool WriteStandardOutput(std::string_view bytes, std::string& reason);
 bool FinishStandardOutput(std::string& reason);
-// Whether standard output is a terminal (a console window) rather than a file or a pipe.
+// Whether standard output, or standard error, is a terminal (a console window) rather than a
+// file or a pipe.
 bool StandardOutputIsTerminal();
+bool StandardErrorIsTerminal();
 // Standard error, as well as it goes: there is nowhere left to report its own failure.
 void WriteStandardError(std::string_view text);
 
@@ -55,8 +57,9 @@ public:
     std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& reason);
     // Goes to `offset` bytes from the start.
     bool Seek(std::uint64_t offset, std::string& reason);
-    // The file's size when it was opened.
+    // The file's size when it was opened, and how far it has been read.
     std::uint64_t Size() const { return m_size; }
+    std::uint64_t Position() const { return m_position; }
 
 private:
     // Reads the stream `from` (a descriptor; on Windows a handle) into a temporary file of
@@ -65,6 +68,7 @@ private:
 
     std::intptr_t m_handle = -1;
     std::uint64_t m_size = 0;
+    std::uint64_t m_position = 0;
 };
 
 // A file opened for writing from the start, by its UTF-8 path; nullptr with errno set on failure.

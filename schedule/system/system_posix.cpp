@@ -115,6 +115,10 @@ bool StandardOutputIsTerminal() {
     return ::isatty(STDOUT_FILENO) == 1;
 }
 
+bool StandardErrorIsTerminal() {
+    return ::isatty(STDERR_FILENO) == 1;
+}
+
 void WriteStandardError(std::string_view text) {
     std::string ignored;
     WriteAll(STDERR_FILENO, text, ignored);
@@ -183,7 +187,10 @@ bool InputFile::OpenCopy(std::intptr_t from, std::string& reason) {
 std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size, std::string& reason) {
     for (;;) {
         const ssize_t read = ::read(Fd(m_handle), buffer, size);
-        if (read >= 0) return read;
+        if (read >= 0) {
+            m_position += static_cast<std::uint64_t>(read);
+            return read;
+        }
         if (errno != EINTR) {
             reason = Reason(errno);
             return -1;
@@ -196,6 +203,7 @@ bool InputFile::Seek(std::uint64_t offset, std::string& reason) {
         reason = Reason(errno);
         return false;
     }
+    m_position = offset;
     return true;
 }
 

@@ -225,6 +225,10 @@ bool StandardOutputIsTerminal() {
     return IsConsole(GetStdHandle(STD_OUTPUT_HANDLE));
 }
 
+bool StandardErrorIsTerminal() {
+    return IsConsole(GetStdHandle(STD_ERROR_HANDLE));
+}
+
 void WriteStandardError(std::string_view text) {
     std::string ignored;
     WriteStream(STD_ERROR_HANDLE, text, g_pendingError, ignored);
@@ -305,6 +309,7 @@ std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size, std::string& reas
         reason = Reason(error);
         return -1;
     }
+    m_position += read;
     return static_cast<std::ptrdiff_t>(read);
 }
 
@@ -315,6 +320,7 @@ bool InputFile::Seek(std::uint64_t offset, std::string& reason) {
         reason = Reason(GetLastError());
         return false;
     }
+    m_position = offset;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "schedule/check/checks.h"
+#include "schedule/write/book.h"
 #include "schedule/write/sink.h"
 #include "schedule/read/table.h"
 
@@ -15,8 +16,13 @@ struct ReportFacts {
     std::string project;   // 项目名称, as given; empty if none was
     std::string inputName; // the schedule's file name, without its folder
     std::string date;      // "2026-12-15"
+    std::string given;     // the values given for the whole schedule (GivenText); "" for none
 };
 
 std::unique_ptr<Sink> MakeHtmlReport(const Check& check, ReportFacts facts, table::ByteSink& out);
+
+// A workbook's checked sheets as chapters of one report, each from a new page, after the title
+// block and a summary of every sheet.
+std::unique_ptr<Book> MakeHtmlBook(ReportFacts facts, table::ByteSink& out);
 
 } // namespace batch

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "schedule/check/checks.h"
+#include "schedule/check/columns.h"
 #include "schedule/read/table.h"
 
 namespace batch {
@@ -24,8 +25,8 @@ public:
     virtual ~Sink() = default;
     // A row above the header (a title), as the schedule has it.
     virtual bool Title(const table::Record& row) = 0;
-    // The column names; `verdictColumn` is the one that holds the verdict.
-    virtual bool Header(const std::vector<std::string>& names, std::size_t verdictColumn) = 0;
+    // The columns, each named as each format names it.
+    virtual bool Header(const TableHeader& header) = 0;
     // How much of each unit's calculation it writes.
     virtual Detail CalculationDetail() const { return Detail::Outcome; }
     virtual bool Add(const Unit& unit) = 0;

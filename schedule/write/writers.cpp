@@ -17,9 +17,7 @@ public:
           m_byteOrderMark(byteOrderMark) {}
 
     bool Title(const table::Record& row) override { return Write(TitleFields(row)); }
-    bool Header(const std::vector<std::string>& names, std::size_t) override {
-        return Write(names);
-    }
+    bool Header(const TableHeader& header) override { return Write(header.names); }
     bool Add(const Unit& unit) override { return Write(unit.row); }
     std::string Failure() const override { return m_failure; }
 
@@ -82,19 +80,22 @@ void AppendJsonString(std::string_view text, std::string& out) {
     out += '"';
 }
 
-// One JSON object a line, keyed by the header's names. Titles have no place in it.
+// One JSON object a line, keyed by the header's names. Titles have no place in it. `prefix`:
+// pairs every line starts with (a sheet's name and check).
 class JsonLinesWriter : public Sink {
 public:
-    explicit JsonLinesWriter(table::ByteSink& out) : m_out(out) {}
+    explicit JsonLinesWriter(table::ByteSink& out, std::string prefix = {})
+        : m_out(out), m_prefix(std::move(prefix)) {}
 
     bool Title(const table::Record&) override { return true; }
-    bool Header(const std::vector<std::string>& names, std::size_t) override {
-        m_keys = names;
+    bool Header(const TableHeader& header) override {
+        m_keys = header.keys;
         return true;
     }
     bool Add(const Unit& unit) override {
         const table::Record& row = unit.row;
         m_line.assign(1, '{');
+        m_line += m_prefix;
         for (std::size_t i = 0; i < m_keys.size(); ++i) {
             if (i > 0) m_line += ",";
             AppendJsonString(m_keys[i], m_line);
@@ -107,8 +108,57 @@ public:
 
 private:
     table::ByteSink& m_out;
+    std::string m_prefix;
     std::vector<std::string> m_keys;
     std::string m_line;
+};
+
+// Each checked sheet's lines, each line naming its sheet and check.
+class JsonLinesBook : public Book {
+public:
+    explicit JsonLinesBook(table::ByteSink& out) : m_out(out) {}
+    Sink* BeginSheet(const SheetFacts& facts) override {
+        std::string prefix;
+        AppendJsonString("sheet", prefix);
+        prefix += ":";
+        AppendJsonString(facts.name, prefix);
+        prefix += ",";
+        AppendJsonString("check", prefix);
+        prefix += ":";
+        AppendJsonString(facts.check->keyword, prefix);
+        prefix += ",";
+        m_sheet = std::make_unique<JsonLinesWriter>(m_out, prefix);
+        return m_sheet.get();
+    }
+    bool EndSheet() override { return true; }
+    bool Finish(const std::vector<SheetResult>&) override { return true; }
+    std::string Failure() const override { return {}; }
+
+private:
+    table::ByteSink& m_out;
+    std::unique_ptr<JsonLinesWriter> m_sheet;
+};
+
+// One table, whichever sheet it is: CSV holds no more.
+class CsvBook : public Book {
+public:
+    explicit CsvBook(std::unique_ptr<Sink> writer) : m_writer(std::move(writer)) {}
+    Sink* BeginSheet(const SheetFacts&) override {
+        if (m_used) {
+            m_failure = "CSV 只能写一张表";
+            return nullptr;
+        }
+        m_used = true;
+        return m_writer.get();
+    }
+    bool EndSheet() override { return true; }
+    bool Finish(const std::vector<SheetResult>&) override { return true; }
+    std::string Failure() const override { return m_failure.empty() ? m_writer->Failure() : m_failure; }
+
+private:
+    std::unique_ptr<Sink> m_writer;
+    bool m_used = false;
+    std::string m_failure;
 };
 
 } // namespace
@@ -121,12 +171,36 @@ std::unique_ptr<Sink> MakeWriter(const WriterOptions& options, table::ByteSink& 
         return MakeXlsxWriter(*options.check, options.inputName, out);
     case Format::Html:
         return MakeHtmlReport(*options.check,
-                              {options.title, sys::FileName(options.inputName), options.date}, out);
+                              {options.title, sys::FileName(options.inputName), options.date,
+                               GivenText(*options.check, options.given)},
+                              out);
     case Format::Csv:
         break;
     }
     return std::make_unique<CsvWriter>(out, options.encoding, options.byteOrderMark,
                                        options.euroAsByte);
+}
+
+std::unique_ptr<Book> MakeBook(const WriterOptions& options, table::ByteSink& out) {
+    switch (options.format) {
+    case Format::JsonLines:
+        return std::make_unique<JsonLinesBook>(out);
+    case Format::Xlsx:
+        return MakeXlsxBook(options.inputName, out);
+    case Format::Html:
+        return MakeHtmlBook({options.title, sys::FileName(options.inputName), options.date, {}}, out);
+    case Format::Csv:
+        break;
+    }
+    return std::make_unique<CsvBook>(std::make_unique<CsvWriter>(
+        out, options.encoding, options.byteOrderMark, options.euroAsByte));
+}
+
+std::string GivenText(const Check& check, const std::vector<Given>& given) {
+    std::string text;
+    for (const Given& value : given)
+        text += (text.empty() ? "" : "；") + GivenCaption(check, value.key) + " " + value.value;
+    return text;
 }
 
 std::vector<std::string> TitleFields(const table::Record& row) {

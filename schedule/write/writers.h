@@ -6,6 +6,7 @@
 
 #include "schedule/check/checks.h"
 #include "schedule/read/encoding.h"
+#include "schedule/write/book.h"
 #include "schedule/write/sink.h"
 #include "schedule/read/table.h"
 
@@ -22,10 +23,13 @@ struct WriterOptions {
     std::string inputName;                                  // likewise, and a report's
     std::string title;                                      // a report's project name
     std::string date;                                       // a report's date
+    std::vector<Given> given; // the values given for the whole schedule, for a report
 };
 
 // A writer of `options.format` into `out`.
 std::unique_ptr<Sink> MakeWriter(const WriterOptions& options, table::ByteSink& out);
+// A writer of several sheets' tables in `options.format` (CSV holds one).
+std::unique_ptr<Book> MakeBook(const WriterOptions& options, table::ByteSink& out);
 
 // The fields of a title row as written: a merged range's repeated values left out.
 std::vector<std::string> TitleFields(const table::Record& row);

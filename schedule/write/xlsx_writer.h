@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "schedule/write/book.h"
 #include "schedule/write/sink.h"
 
 namespace batch {
@@ -14,5 +15,8 @@ namespace batch {
 // copied into `out` (which puts it in its target's place only when all of it is there).
 std::unique_ptr<Sink> MakeXlsxWriter(const Check& check, const std::string& inputName,
                                      table::ByteSink& out);
+
+// A workbook's checked sheets, each as a result sheet named as it, then 汇总 listing every sheet.
+std::unique_ptr<Book> MakeXlsxBook(const std::string& inputName, table::ByteSink& out);
 
 } // namespace batch

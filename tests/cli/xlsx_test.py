@@ -138,7 +138,8 @@ class Workbooks(unittest.TestCase):
         self.assertEqual(rows[0][1:5], (None,) * 4, "a merged title is not repeated")
         header = list(rows[1])
         self.assertEqual(header[:5], ["设备编号", "机组类型", "额定制冷量(kW)：", "性能系数(W/W)", "备注"])
-        self.assertEqual(header[5:], ["cop_min", "margin", "verdict", "source", "reason", "column"])
+        self.assertEqual(header[5:], ["限值", "余量", "结论", "依据", "原因", "所在列"],
+                         "a workbook's result columns are headed in Chinese")
         self.assertTrue(all(cell.font.b for cell in sheet[2]), "the header is bold")
         self.assertEqual(sheet.freeze_panes, "A3")
         self.assertEqual(sheet.auto_filter.ref, f"A2:K{len(rows)}")

@@ -1,0 +1,63 @@
+// The batch library's front door, for zembrook-check and the 设备表校核 window alike: open a
+// schedule (a CSV file or a workbook), see each sheet with the check its header is for (or why
+// none), check a sheet a row at a time with progress and a way to stop, and write the results
+// (schedule/write/: one table, or a workbook's sheets together).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "schedule/check/batch.h"
+#include "schedule/check/recognition.h"
+#include "schedule/read/schedule_file.h"
+#include "schedule/write/sink.h"
+
+namespace batch {
+
+// How far a check has got: the units checked, and the bytes of the file read of its size.
+struct Progress {
+    std::size_t units;
+    std::uint64_t bytes;
+    std::uint64_t size;
+};
+
+class Schedule {
+public:
+    struct Sheet {
+        std::size_t index;       // in the file (a workbook's chart sheets are not listed)
+        std::string name;        // "" for a CSV file
+        Recognition recognition; // by its header alone
+    };
+
+    // Opens `path` ("-" standard input) and recognises each worksheet; nothing, with the line
+    // zembrook-check prints for it, where the file cannot be read.
+    static std::unique_ptr<Schedule> Open(const std::string& path,
+                                          std::optional<encoding::Encoding> encoding,
+                                          const std::vector<HeaderMap>& maps, std::string& line);
+
+    ScheduleFile& File() { return m_file; }
+    const std::vector<Sheet>& Sheets() const { return m_sheets; }
+    // How lines name a sheet: "设备表.xlsx[水泵]"; a CSV file (or a sheet without its name) by
+    // the file's name alone.
+    std::string Where(const Sheet& sheet) const;
+
+    // A sheet recognised again, with values given for columns its header lacks.
+    Recognition Recognise(const Sheet& sheet, const std::vector<Given>& given, std::string& line);
+
+    // Checks a sheet with `check` into `sink`: each problem a line to `report`; `progress`
+    // told now and then, and false from it stops the check (cancelled).
+    Summary Check(const Sheet& sheet, const Check& check, const std::vector<Given>& given, Sink& sink,
+                  const std::function<void(const std::string&)>& report,
+                  const std::function<bool(const Progress&)>& progress);
+
+private:
+    ScheduleFile m_file;
+    std::vector<HeaderMap> m_maps;
+    std::vector<Sheet> m_sheets;
+};
+
+} // namespace batch
