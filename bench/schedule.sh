@@ -2,7 +2,8 @@
 # zembrook-check on a large schedule: a generated 200 000-row EHR file checked by the program
 # and by bench/ehr_check.py (the same reading, checks and writing in Python's csv module),
 # interleaved, best CPU time (user + system) and median wall time of each and their ratio; then
-# the peak memory of the program on 1 000 000 rows, as CSV in and out and as GBK in and out.
+# the peak memory of the program on 1 000 000 rows, as CSV in and out and as GBK in and out;
+# then a 4-sheet project workbook of 4 x 50 000 units into one .xlsx.
 # Usage: bench/schedule.sh [RUNS]   (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -66,3 +67,8 @@ echo "  UTF-8 CSV in and out:  $(measure "$program" ehr "$work/ehr1m.csv" -o "$w
 echo "  GBK CSV in and out:    $(measure "$program" ehr "$work/ehr1m_gbk.csv" -o "$work/ours.csv" | awk '{ printf "%.1f MB (%.2f s)", $3 / 1024, $2 }')"
 echo "  from standard input:   $(measure sh -c "'$program' ehr - -o '$work/ours.csv' <'$work/ehr1m.csv'" | awk '{ printf "%.1f MB (%.2f s)", $3 / 1024, $2 }')"
 echo "  .xlsx out:             $(measure "$program" ehr "$work/ehr1m.csv" -o "$work/ours.xlsx" | awk '{ printf "%.1f MB (%.2f s)", $3 / 1024, $2 }')"
+
+# A project's workbook: four checked sheets of 50 000 units each, one .xlsx out.
+/usr/bin/python3 tests/cli/project_workbook.py "$work/project.xlsx" 50000
+echo "4 sheets x 50 000 units (.xlsx), all sheets into one .xlsx"
+echo "  $(measure "$program" "$work/project.xlsx" --set 空调水泵:delta_t=5 --set 空调水泵:cell=空调冷水管道 -o "$work/project-out.xlsx" | awk '{ printf "%.1f MB peak, %.2f s CPU, %.2f s wall", $3 / 1024, $1, $2 }')"

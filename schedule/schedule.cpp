@@ -1,5 +1,7 @@
 #include "schedule/schedule.h"
 
+#include "schedule/text/escape.h"
+
 namespace batch {
 
 std::unique_ptr<Schedule> Schedule::Open(const std::string& path,
@@ -19,8 +21,9 @@ std::unique_ptr<Schedule> Schedule::Open(const std::string& path,
 }
 
 std::string Schedule::Where(const Sheet& sheet) const {
-    return m_file.IsWorkbook() && !sheet.name.empty() ? m_file.Name() + "[" + sheet.name + "]"
-                                                      : m_file.Name();
+    // A sheet's name is shown as a cell is: escaped where a terminal would mind it.
+    if (!m_file.IsWorkbook() || sheet.name.empty()) return ShowPath(m_file.Name());
+    return ShowPath(m_file.Name()) + "[" + ShowText(sheet.name) + "]";
 }
 
 Recognition Schedule::Recognise(const Sheet& sheet, const std::vector<Given>& given,

@@ -23,7 +23,7 @@ test_packages=(
   dbus-daemon                           # a private session bus for the program under test
   desktop-file-utils                    # validating the menu entries
   libxml2-utils                         # checking the Windows manifest is well-formed
-  util-linux procps                     # prlimit and ps: memory and time bounds of the tests
+  util-linux procps time                # prlimit, ps, /usr/bin/time: the tests' bounds, the benchmarks' figures
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the Windows build (MinGW-w64)
   googletest                            # GoogleTest's sources, built for Windows
   libz-mingw-w64-dev dpkg-dev           # zlib for Windows; unpacking the workbook libraries' sources

@@ -63,7 +63,10 @@ std::variant<Layout, Problem> ReadHeader(const Check& check, const std::vector<s
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string name(Trimmed(header[i]));
         layout.headers.push_back(name);
-        if (name.empty()) continue;
+        if (name.empty()) {
+            layout.anyUnnamed = true;
+            continue;
+        }
         const std::string normalized = NormalizedHeader(name);
         if (Contains(results, normalized) || i >= chineseResults) {
             layout.replaced.push_back(name);
@@ -212,6 +215,8 @@ std::string ColumnName(const Layout& layout, const std::string& column) {
 }
 
 std::optional<StrayValue> FindStrayValue(const Layout& layout, const table::Record& record) {
+    // Most rows have no field past the header, nor one under an empty header cell.
+    if (record.Width() <= layout.headers.size() && !layout.anyUnnamed) return std::nullopt;
     for (const table::Cell& cell : record.Cells()) {
         const std::string_view text = record.TextOf(cell);
         if (cell.copy == table::Copy::FromLeft || Trimmed(text).empty()) continue;

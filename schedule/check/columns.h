@@ -26,6 +26,7 @@ struct TableHeader {
 struct Layout {
     ColumnIndex keys;                        // each of the check's columns the file has: field
     std::vector<std::string> headers;        // every field's header text, trimmed; "" for none
+    bool anyUnnamed = false;                 // some field has no header text
     std::vector<std::size_t> carried;        // the fields copied to the output, in input order
     std::vector<std::string> carriedKeys;    // each one's key among the check's columns, or ""
     std::vector<Given> given;                // the given values, fields kGivenField and on

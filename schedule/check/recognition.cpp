@@ -48,7 +48,7 @@ std::string Recognition::Why() const {
     if (fitting.size() > 1) {
         std::string names;
         for (std::size_t i = 0; i < fitting.size(); ++i)
-            names += (i == 0 ? "" : i + 1 == fitting.size() ? " 和 " : "、") + CheckLabel(*fitting[i]);
+            names += (i == 0 ? "" : i + 1 == fitting.size() ? "和 " : "、") + CheckLabel(*fitting[i]);
         return "表头同时符合 " + names;
     }
     if (!nearest) return "前 " + std::to_string(kHeaderRows) + " 行里没有表头";

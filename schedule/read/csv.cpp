@@ -1,6 +1,8 @@
 #include "schedule/read/csv.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace csv {
 
@@ -135,6 +137,14 @@ bool Reader::Next(table::Record& record) {
 
 namespace {
 
+// The characters that make a field quoted: a table looked up a byte at a time, for speed.
+constexpr auto kQuoted = [] {
+    std::array<bool, 256> quoted{};
+    for (const char c : {',', '"', '\r', '\n'})
+        quoted[static_cast<unsigned char>(c)] = true;
+    return quoted;
+}();
+
 // Appends the fields `field(0)` to `field(count - 1)` as a line of CSV.
 template <typename Field>
 void AppendFields(std::size_t count, Field field, std::size_t bytes, std::string& out) {
@@ -146,11 +156,11 @@ void AppendFields(std::size_t count, Field field, std::size_t bytes, std::string
         if (i > 0) *to++ = ',';
         const std::string_view text = field(i);
         const bool quoted = std::any_of(text.begin(), text.end(), [](char c) {
-            return static_cast<unsigned char>(c) <= ',' &&
-                   (c == ',' || c == '"' || c == '\r' || c == '\n');
+            return kQuoted[static_cast<unsigned char>(c)];
         });
         if (!quoted) {
-            to = std::copy(text.begin(), text.end(), to);
+            if (!text.empty()) std::memcpy(to, text.data(), text.size());
+            to += text.size();
             continue;
         }
         *to++ = '"';
