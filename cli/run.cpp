@@ -36,12 +36,8 @@ void ChooseTableEncoding(const Options& options, const encoding::Detected* input
     writer.euroAsByte = writer.encoding == encoding::Encoding::Gb18030 && input && input->gbk;
 }
 
-// A sheet as the run goes through it.
-struct Plan {
-    Schedule::Sheet sheet;
-    const Check* check = nullptr; // chosen or recognised; null: not checked
-    std::string why;              // why not
-    std::vector<Given> given;
+// A sheet as the run goes through it: the library's plan, and its header as recognised.
+struct Plan : Schedule::Plan {
     // The check's columns its header names (key, header text), where known, and its line.
     std::vector<std::pair<std::string, std::string>> headerColumns;
     int headerLine = 0;
@@ -86,13 +82,18 @@ public:
         // A keyword's run, and a CSV file's, write one table as they always have; a workbook's
         // sheets, recognised, each their part of one output.
         const bool book = !m_options.check && m_file.IsWorkbook();
-        m_book = book;
-        const bool complete = book ? WriteBook(plans, writerOptions, output)
-                                   : WriteTable(plans.front(), writerOptions, output);
-        if (!complete) {
+        const std::vector<Schedule::Plan> planned(plans.begin(), plans.end());
+        const Schedule::Written written = m_schedule.Write(
+            planned, book, writerOptions, output, [this](const std::string& line) { Report(line); },
+            [this](const Schedule::Sheet& sheet, const Progress& progress) {
+                m_terminal.Sheet(sheet.name);
+                m_terminal.Progress(progress.units);
+                return true;
+            });
+        if (!written.complete) {
             // Reading or writing stopped half-way: no output file is changed.
             if (const std::optional<std::string> failure = output.Failure()) Report(*failure);
-            else if (!m_failure.empty()) Report(m_failure);
+            else if (!written.failure.empty()) Report(written.failure);
             output.Abandon();
             return kInvalidInput;
         }
@@ -100,8 +101,8 @@ public:
             Report(message);
             return kInvalidInput;
         }
-        m_terminal.Written(m_options.output, m_counts);
-        return m_status;
+        m_terminal.Written(m_options.output, written.counts);
+        return written.status;
     }
 
 private:
@@ -109,7 +110,8 @@ private:
 
     // A keyword's sheet: a CSV file's table, a workbook's first worksheet or the one named.
     std::optional<Plan> KeywordPlan() {
-        Plan plan{{0, "", {}}, m_options.check, "", {}, {}, 0};
+        Plan plan;
+        plan.check = m_options.check;
         if (m_file.IsWorkbook()) {
             std::string line;
             if (!m_options.sheets.empty()) {
@@ -160,7 +162,10 @@ private:
             return false;
         }
         for (auto& [sheet, chosen] : sheets) {
-            Plan plan{sheet, chosen, "", GivenFor(m_options.settings, sheet.name), {}, 0};
+            Plan plan;
+            plan.sheet = sheet;
+            plan.check = chosen;
+            plan.given = GivenFor(m_options.settings, sheet.name);
             // Values given for the sheet count for its recognition.
             std::string line;
             const Recognition recognition =
@@ -232,72 +237,10 @@ private:
         return true;
     }
 
-    // Checks a sheet into `sink`, the lines naming it as the run's output names it.
-    Summary CheckSheet(const Plan& plan, Sink& sink) {
-        m_terminal.Sheet(plan.sheet.name);
-        Schedule::Sheet sheet = plan.sheet;
-        // A keyword's run names the file alone, as it always has.
-        if (!m_book) sheet.name.clear();
-        const Summary summary = m_schedule.Check(
-            sheet, *plan.check, plan.given, sink, [this](const std::string& line) { Report(line); },
-            [this](const Progress& progress) {
-                m_terminal.Progress(progress.units);
-                return true;
-            });
-        Count(summary);
-        return summary;
-    }
-
-    void Count(const Summary& summary) {
-        m_status = std::max(m_status, summary.exitStatus);
-        for (std::size_t i = 0; i < 3; ++i)
-            m_counts[i] += summary.counts[i];
-    }
-
-    // One table, as a keyword's run writes it.
-    bool WriteTable(const Plan& plan, WriterOptions writerOptions, Output& output) {
-        writerOptions.check = plan.check;
-        writerOptions.given = plan.given;
-        const std::unique_ptr<Sink> writer = MakeWriter(writerOptions, output);
-        const Summary summary = CheckSheet(plan, *writer);
-        if (!summary.complete) m_failure = writer->Failure();
-        return summary.complete;
-    }
-
-    // Each checked sheet its part of one output, then every sheet in the summary.
-    bool WriteBook(const std::vector<Plan>& plans, const WriterOptions& writerOptions, Output& output) {
-        const std::unique_ptr<Book> book = MakeBook(writerOptions, output);
-        std::vector<SheetResult> results;
-        for (const Plan& plan : plans) {
-            SheetResult result{plan.sheet.name, plan.check, plan.why, {}};
-            if (plan.check) {
-                Sink* sink = book->BeginSheet({plan.sheet.name, plan.check, plan.given});
-                if (!sink) {
-                    m_failure = book->Failure();
-                    return false;
-                }
-                const Summary summary = CheckSheet(plan, *sink);
-                if (!summary.complete || !book->EndSheet()) {
-                    m_failure = book->Failure();
-                    return false;
-                }
-                std::copy(std::begin(summary.counts), std::end(summary.counts), result.counts);
-            }
-            results.push_back(std::move(result));
-        }
-        if (book->Finish(results)) return true;
-        m_failure = book->Failure();
-        return false;
-    }
-
     const Options& m_options;
     Schedule& m_schedule;
     ScheduleFile& m_file;
     Terminal m_terminal;
-    bool m_book = false; // the sheets of a workbook, each its part of one output
-    int m_status = kAllComply;
-    std::size_t m_counts[3] = {};
-    std::string m_failure; // a writer's own reason
 };
 
 } // namespace

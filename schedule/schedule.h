@@ -15,6 +15,7 @@
 #include "schedule/check/recognition.h"
 #include "schedule/read/schedule_file.h"
 #include "schedule/write/sink.h"
+#include "schedule/write/writers.h"
 
 namespace batch {
 
@@ -50,9 +51,30 @@ public:
 
     // Checks a sheet with `check` into `sink`: each problem a line to `report`; `progress`
     // told now and then, and false from it stops the check (cancelled).
-    Summary Check(const Sheet& sheet, const Check& check, const std::vector<Given>& given, Sink& sink,
+    Summary Check(const Sheet& sheet, const batch::Check& check, const std::vector<Given>& given, Sink& sink,
                   const std::function<void(const std::string&)>& report,
                   const std::function<bool(const Progress&)>& progress);
+
+    // A sheet as a run takes it: its check (chosen or recognised; null: not checked, and why)
+    // and the values given for it.
+    struct Plan {
+        Sheet sheet;
+        const batch::Check* check = nullptr;
+        std::string why;
+        std::vector<Given> given;
+    };
+    struct Written {
+        bool complete = false;      // every planned sheet checked and the output whole
+        int status = kAllComply;    // the worst over the checked sheets
+        std::size_t counts[3] = {}; // by Outcome::Status, over them all
+        std::string failure;        // the writer's own reason where writing failed
+    };
+    // Checks the planned sheets into `out`, as zembrook-check writes them: one table (a keyword's
+    // run, a CSV file: `book` false, the lines naming the file alone), or the sheets of a
+    // workbook as one output (a Book: a part each, and the summary of every sheet).
+    Written Write(const std::vector<Plan>& plans, bool book, const WriterOptions& options,
+                  table::ByteSink& out, const std::function<void(const std::string&)>& report,
+                  const std::function<bool(const Sheet&, const Progress&)>& progress);
 
 private:
     ScheduleFile m_file;

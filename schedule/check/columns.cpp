@@ -116,6 +116,7 @@ std::variant<Layout, Problem> ReadHeader(const Check& check, const std::vector<s
         output.names.push_back(name);
         output.keys.push_back(isGiven ? layout.carriedKeys[j] : name);
         output.headings.push_back(name);
+        output.checkKeys.push_back(layout.carriedKeys[j]);
     }
     output.resultsFrom = output.names.size();
     output.verdictColumn = output.resultsFrom + check.resultColumns.size();
@@ -123,6 +124,7 @@ std::variant<Layout, Problem> ReadHeader(const Check& check, const std::vector<s
     output.names.insert(output.names.end(), results.begin(), results.end());
     output.keys.insert(output.keys.end(), results.begin(), results.end());
     output.headings.insert(output.headings.end(), headings.begin(), headings.end());
+    output.checkKeys.resize(output.names.size());
     return layout;
 }
 

@@ -19,6 +19,7 @@ struct TableHeader {
     std::vector<std::string> names;
     std::vector<std::string> keys;
     std::vector<std::string> headings;
+    std::vector<std::string> checkKeys; // the check's column each input column is, or ""
     std::size_t resultsFrom = 0;  // the first computed column
     std::size_t verdictColumn = 0;
 };

@@ -1,0 +1,90 @@
+// What the framework needs from a toolkit for a document window (CFrameWnd) and its lists,
+// beside platform/toolkit.h: each backend defines every function here too. Plain C++ types only,
+// so a backend file can include it beside its toolkit's own headers. Texts are UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/handles.h"
+
+class CFrameWnd;
+
+namespace platform::toolkit {
+
+// Keys beside the letters and digits, as a shortcut's key.
+inline constexpr unsigned kKeyEscape = 0x1B;
+inline constexpr unsigned kKeyF1 = 0x70; // F1 to F12 follow on
+
+struct FrameShortcut {
+    bool control;
+    bool shift;
+    unsigned key; // 'A' to 'Z', '0' to '9', kKeyEscape, kKeyF1 + n
+    unsigned command;
+};
+
+struct FrameMenuItem {
+    unsigned command; // 0: a separator
+    std::string text; // with its access key: "打开(&O)..."; the shortcut is shown beside it
+};
+
+struct FrameMenu {
+    std::string title; // "文件(&F)"
+    std::vector<FrameMenuItem> items;
+};
+
+struct FrameSpec {
+    std::string title;
+    int iconId;
+    std::vector<FrameMenu> menus;
+    std::vector<FrameShortcut> shortcuts;
+    int width, height;       // at first, in dialog units of the window's font
+    int minWidth, minHeight; // the least the user may make it
+    std::string listNames[2]; // the two lists' accessible names
+};
+
+struct ListColumn {
+    std::string title;
+    int width; // in the font's average characters
+    bool alignRight;
+};
+
+// Creates the window (a menu bar, two lists one above the other, a status line with a
+// progress bar and a 取消 button that sends IDCANCEL), shows it and runs it until it is
+// destroyed; then returns. The window reports through platform/frame_events.h.
+void RunFrame(CFrameWnd& frame, const FrameSpec& spec);
+void DestroyFrame(WindowHandle frame);
+// List 0 (above) or 1 (below) of the window.
+WindowHandle FrameList(WindowHandle frame, int which);
+// A text shown in place of the lists while it is not empty.
+void SetFramePlaceholder(WindowHandle frame, const std::string& text);
+void SetFrameStatus(WindowHandle frame, const std::string& text);
+// The progress bar at `percent` with `text` beside it, and 取消; hidden for a percent below 0.
+void SetFrameProgress(WindowHandle frame, int percent, const std::string& text);
+void EnableFrameCommand(WindowHandle frame, unsigned command, bool enabled);
+void CheckFrameCommand(WindowHandle frame, unsigned command, bool checked);
+// Runs `call` on the window's thread soon; may be called from any thread.
+void PostToFrame(WindowHandle frame, std::function<void()> call);
+
+// The lists are virtual: they ask FrameEvents for the cells they show.
+void SetListColumns(WindowHandle list, const std::vector<ListColumn>& columns);
+void SetListCount(WindowHandle list, std::size_t count);
+void RefreshList(WindowHandle list);
+std::optional<std::size_t> ListSelection(WindowHandle list);
+void SelectListRow(WindowHandle list, std::size_t row);
+void SetListSortIndicator(WindowHandle list, std::optional<std::size_t> column, bool ascending);
+void FocusWindow(WindowHandle window);
+
+// The system's file dialogs, modal over `owner`: a file of the filter's patterns ("*.xlsx")
+// to open, or a file to save (`proposed` its folder and name); nothing when cancelled.
+std::optional<std::string> ChooseFileToOpen(WindowHandle owner, const std::string& filterName,
+                                            const std::vector<std::string>& patterns);
+std::optional<std::string> ChooseFileToSave(WindowHandle owner, const std::string& filterName,
+                                            const std::string& pattern, const std::string& proposed);
+// Opens a document with the program the system opens it with (an HTML page in the browser).
+bool OpenWithDefaultProgram(const std::string& path);
+
+} // namespace platform::toolkit
