@@ -38,6 +38,12 @@ void CPclDlg::OnInitCheck() {
     CLimitCheckDlg::OnInitCheck();
 }
 
+void CPclDlg::OnSetInputs(const CheckInputs& inputs) {
+    CLimitCheckDlg::OnSetInputs(inputs);
+    OnClickedPreheatCoil();
+    OnClickedWetFilm();
+}
+
 void CPclDlg::OnClickedPreheatCoil() {
     UpdateData(true);
     m_editPreheatAllowance.SetWindowText(m_bPreheatCoil ? fan::kPreheatCoilAllowance : fan::kNoAllowance);

@@ -10,6 +10,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnInitCheck() override;
+    // The boxes given ticked show their allowances, as a click on them does.
+    void OnSetInputs(const CheckInputs& inputs) override;
     void OnOK() override;
     bool OnCommand(int id) override;
 

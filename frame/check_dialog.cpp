@@ -29,7 +29,27 @@ bool CCheckDlg::OnInitDialog() {
     OnInitCheck();
     m_crVerdict = kColourBlack;
     ShowWindow(SW_RESTORE);
+    if (m_inputs) {
+        OnSetInputs(*m_inputs);
+        if (m_inputs->compute)
+            OnOK();
+    }
     return true;
+}
+
+void CCheckDlg::OnSetInputs(const CheckInputs& inputs) {
+    for (const auto& [id, index] : inputs.selections) {
+        CComboBox list;
+        list.Attach(GetDlgItem(id)->GetSafeHandle());
+        list.SetCurSel(index);
+    }
+    for (const auto& [id, text] : inputs.fields)
+        GetDlgItem(id)->SetWindowText(text);
+    for (const auto& [id, check] : inputs.checks) {
+        CButton box;
+        box.Attach(GetDlgItem(id)->GetSafeHandle());
+        box.SetCheck(check);
+    }
 }
 
 void CCheckDlg::OnCtlColor(CDC* pDC, CWnd* pWnd) {

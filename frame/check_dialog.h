@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "frame/calculation.h"
 #include "platform/dialog.h"
@@ -19,9 +21,23 @@ inline constexpr COLORREF kColourBlack = RGB(0, 0, 0);
 inline constexpr COLORREF kColourCompliant = ColourOf(kCompliantRgb);
 inline constexpr COLORREF kColourNonCompliant = ColourOf(kNonCompliantRgb);
 
+// What a check dialog is filled in with before it runs (a unit of a schedule, opened in its
+// dialog), and whether it then checks at once, as if 计算 had been pressed.
+struct CheckInputs {
+    std::vector<std::pair<int, CString>> fields; // an edit's text, or a drop-down's, by control ID
+    std::vector<std::pair<int, int>> selections; // a drop-down's item, by control ID
+    std::vector<std::pair<int, int>> checks;     // a check box's state, by control ID
+    std::optional<CString> limit;                // the limit, as if picked in the viewer
+    CString limitSource;                         // where it comes from
+    bool compute = true;
+};
+
 class CCheckDlg : public CDialog {
 public:
     CCheckDlg(const DialogTemplate& dialogTemplate, int nVerdictLabelId, CWnd* pParentWnd);
+
+    // Filled in with these when it opens; what `zembrook KEYWORD` shows does not change.
+    void SetInputs(CheckInputs inputs) { m_inputs = std::move(inputs); }
 
 protected:
     // Base initialisation, the copy entry and its shortcut, the dialog's own steps, black
@@ -67,6 +83,9 @@ protected:
 
     COLORREF m_crVerdict = kColourBlack;
 
+    // Puts the inputs given before the dialog ran into its controls.
+    virtual void OnSetInputs(const CheckInputs& inputs);
+
 private:
     // The copy entry and its shortcut copy the last calculation shown, and only while there is one.
     void KeepCalculation(std::optional<Calculation> calculation);
@@ -74,4 +93,5 @@ private:
 
     int m_nVerdictLabelId;
     std::optional<Calculation> m_calculation;
+    std::optional<CheckInputs> m_inputs;
 };

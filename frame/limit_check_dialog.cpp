@@ -36,6 +36,15 @@ void CLimitCheckDlg::OnQuery() {
                                       : std::vector<std::string>());
 }
 
+void CLimitCheckDlg::OnSetInputs(const CheckInputs& inputs) {
+    CCheckDlg::OnSetInputs(inputs);
+    if (!inputs.limit)
+        return;
+    GetDlgItem(m_query.nLabelId)->SetWindowText(m_query.labelPrefix + *inputs.limit);
+    m_dLimit = ReadNumber(*inputs.limit);
+    m_limitSource = inputs.limitSource;
+}
+
 bool CLimitCheckDlg::CheckLimitChosen() const {
     if (m_dLimit >= 0)
         return true;

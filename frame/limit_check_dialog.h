@@ -26,6 +26,8 @@ protected:
     void OnQuery();
     // False (after the not-chosen message) until a limit of 0 or more was picked.
     bool CheckLimitChosen() const;
+    // The limit given with the inputs, as if picked: the label, m_dLimit and its source.
+    void OnSetInputs(const CheckInputs& inputs) override;
 
     // -1.0 until a value is picked; a negative pick also means none is usable.
     double m_dLimit = -1.0;

@@ -62,8 +62,9 @@ WindowHandle FrameList(WindowHandle frame, int which);
 // A text shown in place of the lists while it is not empty.
 void SetFramePlaceholder(WindowHandle frame, const std::string& text);
 void SetFrameStatus(WindowHandle frame, const std::string& text);
-// The progress bar at `percent` with `text` beside it, and 取消; hidden for a percent below 0.
-void SetFrameProgress(WindowHandle frame, int percent, const std::string& text);
+// The progress bar at `percent` (below 0: busy, no end known) with `text` beside it, and 取消;
+// or none of them.
+void SetFrameProgress(WindowHandle frame, bool shown, int percent, const std::string& text);
 void EnableFrameCommand(WindowHandle frame, unsigned command, bool enabled);
 void CheckFrameCommand(WindowHandle frame, unsigned command, bool checked);
 // Runs `call` on the window's thread soon; may be called from any thread.

@@ -66,8 +66,12 @@ void CFrameWnd::SetStatus(const CString& text) {
     if (GetSafeHandle()) toolkit::SetFrameStatus(GetSafeHandle(), text);
 }
 
-void CFrameWnd::SetProgress(std::optional<int> percent, const CString& text) {
-    if (GetSafeHandle()) toolkit::SetFrameProgress(GetSafeHandle(), percent.value_or(-1), text);
+void CFrameWnd::SetProgress(int percent, const CString& text) {
+    if (GetSafeHandle()) toolkit::SetFrameProgress(GetSafeHandle(), true, percent, text);
+}
+
+void CFrameWnd::HideProgress() {
+    if (GetSafeHandle()) toolkit::SetFrameProgress(GetSafeHandle(), false, 0, {});
 }
 
 void CFrameWnd::EnableCommand(unsigned command, bool enabled) {

@@ -79,8 +79,10 @@ public:
     CListCtrl& List(int which) { return m_lists[which]; }
     void SetPlaceholder(const CString& text);
     void SetStatus(const CString& text);
-    // The progress bar and 取消 with `text`; nothing hides them.
-    void SetProgress(std::optional<int> percent, const CString& text = {});
+    // The progress bar (at a percent, or busy with no end known) and 取消, with `text`.
+    static constexpr int kProgressBusy = -1;
+    void SetProgress(int percent, const CString& text);
+    void HideProgress();
     void EnableCommand(unsigned command, bool enabled);
     void CheckCommand(unsigned command, bool checked);
     // Runs `call` on the window's thread, soon; safe from any thread while the window is open.

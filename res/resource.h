@@ -60,3 +60,8 @@ constexpr int IDC_EHR_VERDICT = 1051;
 constexpr int IDC_EHR_ALPHA_SHORT = 1053;
 constexpr int IDC_EHR_ALPHA_LONG = 1054;
 constexpr int IDC_EHR_ALPHA_MIDDLE = 1055;
+
+// The project's name for a 计算书 (the 设备表校核 window).
+constexpr int IDD_PROJECT_NAME = 140;
+constexpr int IDC_PROJECT_NAME_LABEL = 1060;
+constexpr int IDC_PROJECT_NAME = 1061;

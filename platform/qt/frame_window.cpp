@@ -232,7 +232,7 @@ public:
         statusBar()->addPermanentWidget(m_progressText);
         statusBar()->addPermanentWidget(m_progress);
         statusBar()->addPermanentWidget(m_cancel);
-        SetProgress(-1, {});
+        SetProgress(false, 0, {});
     }
 
     ListView* List(int which) const { return m_lists[which]; }
@@ -243,15 +243,18 @@ public:
         m_stack->setCurrentWidget(text.isEmpty() ? static_cast<QWidget*>(m_splitter) : m_placeholder);
     }
     void SetStatus(const QString& text) { m_status->setText(text); }
-    void SetProgress(int percent, const QString& text) {
-        const bool shown = percent >= 0;
+    void SetProgress(bool shown, int percent, const QString& text) {
         m_progress->setVisible(shown);
         m_cancel->setVisible(shown);
         m_progressText->setVisible(shown);
-        if (shown) {
+        if (!shown) return;
+        if (percent < 0) {
+            m_progress->setRange(0, 0); // busy
+        } else {
+            m_progress->setRange(0, 100);
             m_progress->setValue(percent);
-            m_progressText->setText(text);
         }
+        m_progressText->setText(text);
     }
     QAction* Action(unsigned command) const {
         const auto found = m_actions.find(command);
@@ -354,8 +357,8 @@ void SetFrameStatus(WindowHandle frame, const std::string& text) {
     if (auto* window = FrameOf(frame)) window->SetStatus(QString::fromStdString(text));
 }
 
-void SetFrameProgress(WindowHandle frame, int percent, const std::string& text) {
-    if (auto* window = FrameOf(frame)) window->SetProgress(percent, QString::fromStdString(text));
+void SetFrameProgress(WindowHandle frame, bool shown, int percent, const std::string& text) {
+    if (auto* window = FrameOf(frame)) window->SetProgress(shown, percent, QString::fromStdString(text));
 }
 
 void EnableFrameCommand(WindowHandle frame, unsigned command, bool enabled) {
@@ -380,6 +383,8 @@ void SetListColumns(WindowHandle list, const std::vector<ListColumn>& columns) {
     qt::ListView* view = ListOf(list);
     if (!view) return;
     view->model->SetColumns(columns);
+    // The last column takes the room left, where it holds text (a verdict), not a figure.
+    view->horizontalHeader()->setStretchLastSection(!columns.empty() && !columns.back().alignRight);
     const int average = qt::DialogBaseUnits(view->font()).cx;
     for (std::size_t i = 0; i < columns.size(); ++i)
         view->setColumnWidth(static_cast<int>(i), columns[i].width * average + 12);

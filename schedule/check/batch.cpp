@@ -81,6 +81,7 @@ public:
 
         Summary summary;
         const Detail detail = sink.CalculationDetail();
+        const bool names = sink.NamesUnits();
         while (NextRecord(source, record)) {
             const table::Record& row = AsPercentages(record);
             std::string cell;
@@ -88,8 +89,8 @@ public:
             summary.exitStatus = std::max(summary.exitStatus, Status(outcome));
             ++summary.counts[static_cast<std::size_t>(outcome.status)];
             OutputRow(row, outcome);
-            // Only a report names its units.
-            const std::string_view name = detail == Detail::Full ? UnitName(row) : "";
+            // Only a report, and a list, names its units.
+            const std::string_view name = names ? UnitName(row) : "";
             if (!sink.Add({m_row, outcome, name, cell})) return Failed(summary);
             // Now and then, not at every row: the caller may draw or ask the clock.
             if (++summary.units % kProgressRows == 0 && m_options.progress &&

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,15 @@ void WriteStandardError(std::string_view text);
 // True when both paths name one existing file, whatever the spelling or link that leads there;
 // "-" names the file standard input reads.
 bool SameFile(const std::string& first, const std::string& second);
+
+// What tells one version of a file from the next: its size and when it was last written.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t written = 0; // in the system's own units
+    bool operator==(const FileStamp&) const = default;
+};
+// Nothing where the file cannot be looked at.
+std::optional<FileStamp> StampOf(const std::string& path);
 
 // A file being read. Standard input ("-"), and any other input that can be read only once (a
 // pipe, a device), is first copied to a temporary file, so that it can be read more than once,

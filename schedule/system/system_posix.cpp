@@ -134,6 +134,13 @@ bool SameFile(const std::string& first, const std::string& second) {
     return status(first, a) && status(second, b) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+std::optional<FileStamp> StampOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return FileStamp{static_cast<std::uint64_t>(status.st_size),
+                     static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
 InputFile::~InputFile() {
     if (m_handle != -1) ::close(Fd(m_handle));
 }

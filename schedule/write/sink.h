@@ -29,6 +29,8 @@ public:
     virtual bool Header(const TableHeader& header) = 0;
     // How much of each unit's calculation it writes.
     virtual Detail CalculationDetail() const { return Detail::Outcome; }
+    // Whether it is given each unit's name (a report's are; a table's need not be).
+    virtual bool NamesUnits() const { return CalculationDetail() == Detail::Full; }
     virtual bool Add(const Unit& unit) = 0;
     // Every unit given: completes the output.
     virtual bool Finish() { return true; }

@@ -1,11 +1,15 @@
 // Renders every dialog, filled in with an example and checked, beside its template
-// (res/dialogs/<name>_<id>.png), and the table viewer with each table beside the tables
-// (hesklor/tables/).
+// (res/dialogs/<name>_<id>.png), the table viewer with each table beside the tables
+// (hesklor/tables/), and the 设备表校核 window with a project's workbook (docs/) and its
+// 补充统一取值 dialog (schedule_window/).
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -23,7 +27,10 @@
 #include "hesklor/QueryDlgControlor.h"
 #include "hesklor/tables/standard_table.h"
 #include "platform/qt/widget.h"
+#include "platform/frame_events.h"
 #include "res/resource.h"
+#include "schedule_window/commands.h"
+#include "schedule_window/schedule_wnd.h"
 
 namespace {
 
@@ -98,12 +105,75 @@ bool RenderViewer(const char* tableTitle, const QString& path) {
     return saved;
 }
 
+// The window, driven from inside its loop once it is shown.
+class ScriptedWindow : public CScheduleWnd {
+public:
+    explicit ScriptedWindow(std::function<void(ScriptedWindow&)> script) : m_script(std::move(script)) {}
+
+    void WaitUntilIdle() {
+        QElapsedTimer waited;
+        waited.start();
+        while (Busy() && waited.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(5);
+        }
+        QCoreApplication::processEvents();
+    }
+
+protected:
+    void OnCreate() override {
+        CScheduleWnd::OnCreate();
+        Post([this] {
+            m_script(*this);
+            Close();
+        });
+    }
+
+private:
+    std::function<void(ScriptedWindow&)> m_script;
+};
+
+// The window with the workbook open: the pump sheet given its values, the fans' sheet shown;
+// and the values dialog as it asks for them.
+int RenderWindow(const QString& workbook, const QString& windowPath, const QString& valuesPath) {
+    int failures = 0;
+    ScriptedWindow window([&](ScriptedWindow& shown) {
+        shown.WaitUntilIdle();
+        QWidget* frame = Widget(shown);
+        frame->resize(1100, 620);
+        const CheckedSchedule* schedule = shown.Shown();
+        for (std::size_t i = 0; schedule && i < schedule->sheets.size(); ++i) {
+            if (schedule->sheets[i].wanting && !schedule->sheets[i].units) shown.List(0).Select(i);
+        }
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (auto* deltaT = dialog->findChild<QLineEdit*>(QStringLiteral("1111")))
+                deltaT->setText(QStringLiteral("5"));
+            if (auto* cell = dialog->findChild<QComboBox*>(QStringLiteral("1114")))
+                cell->setEditText(QStringLiteral("空调冷水管道"));
+            failures += !Save(dialog, valuesPath);
+            dialog->findChild<QPushButton*>(QString::number(IDOK))->click();
+        });
+        platform::FrameEvents::Command(shown, kCommandSheetValues);
+        shown.WaitUntilIdle();
+        schedule = shown.Shown();
+        for (std::size_t i = 0; schedule && i < schedule->sheets.size(); ++i) {
+            if (schedule->sheets[i].sheet.name == "风机") shown.List(0).Select(i);
+        }
+        shown.List(1).Select(1);
+        QCoreApplication::processEvents();
+        failures += !Save(frame, windowPath);
+    });
+    window.Run(workbook.toStdString());
+    return failures;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zembrook-screenshots SOURCE_DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: zembrook-screenshots SOURCE_DIR [PROJECT_WORKBOOK]\n");
         return 2;
     }
     const QDir source(QString::fromLocal8Bit(argv[1]));
@@ -136,5 +206,8 @@ int main(int argc, char** argv) {
     };
     for (const auto& [title, file] : tables)
         failures += !RenderViewer(title, source.filePath(QString::fromUtf8(file)));
+    if (argc == 3)
+        failures += RenderWindow(QString::fromLocal8Bit(argv[2]), source.filePath(QStringLiteral("docs/schedule_window.png")),
+                                 source.filePath(QStringLiteral("schedule_window/sheet_values_dlg.png")));
     return failures == 0 ? 0 : 1;
 }

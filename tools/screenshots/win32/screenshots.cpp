@@ -13,6 +13,9 @@
 #include "checks/wst_eer_dlg.h"
 #include "hesklor/QueryDlgControlor.h"
 #include "platform/app.h"
+#include "platform/frame_events.h"
+#include "schedule_window/commands.h"
+#include "schedule_window/schedule_wnd.h"
 #include "platform/message_box.h"
 #include "res/resource.h"
 #include "window_capture.h"
@@ -74,11 +77,66 @@ bool RenderViewer(const char* tableTitle, int down, int right, const std::string
     return saved;
 }
 
+// The 设备表校核 window, driven from inside its loop once it is shown.
+class ScriptedWindow : public CScheduleWnd {
+public:
+    explicit ScriptedWindow(std::function<void(ScriptedWindow&)> script) : m_script(std::move(script)) {}
+
+protected:
+    void OnCreate() override {
+        CScheduleWnd::OnCreate();
+        Post([this] {
+            m_script(*this);
+            Close();
+        });
+    }
+
+private:
+    std::function<void(ScriptedWindow&)> m_script;
+};
+
+// The window with the project's workbook: the pump sheet given its values, the fans' sheet shown.
+bool RenderWindow(const std::string& workbook, const std::string& path) {
+    bool saved = false;
+    ScriptedWindow window([&](ScriptedWindow& shown) {
+        capture::PumpUntil([&] { return !shown.Busy(); });
+        capture::Resize(shown.GetSafeHandle(), 1100, 640);
+        const CheckedSchedule* schedule = shown.Shown();
+        for (std::size_t i = 0; schedule && i < schedule->sheets.size(); ++i) {
+            if (schedule->sheets[i].wanting && !schedule->sheets[i].units) shown.List(0).Select(i);
+        }
+        capture::WhenShown(
+            [&shown] {
+                const platform::WindowHandle active = capture::ActiveWindow();
+                return active != shown.GetSafeHandle() ? active : nullptr;
+            },
+            [] {
+                const platform::WindowHandle dialog = capture::ActiveWindow();
+                capture::SetControlText(dialog, 1111, "5");
+                capture::SetControlText(dialog, 1114, "空调冷水管道");
+                capture::Click(capture::ControlOf(dialog, IDOK));
+            });
+        platform::FrameEvents::Command(shown, kCommandSheetValues);
+        capture::PumpUntil([&] { return !shown.Busy(); });
+        schedule = shown.Shown();
+        for (std::size_t i = 0; schedule && i < schedule->sheets.size(); ++i) {
+            if (schedule->sheets[i].sheet.name == "风机") shown.List(0).Select(i);
+        }
+        shown.List(1).Select(1);
+        shown.List(1).SetFocus();
+        capture::PumpUntil([] { return true; });
+        saved = capture::SavePng(shown.GetSafeHandle(), path);
+        std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.c_str());
+    });
+    window.Run(workbook);
+    return saved;
+}
+
 class CScreenshotApp : public CWinApp {
 public:
     bool InitInstance() override {
-        if (GetArguments().size() != 3) {
-            std::fprintf(stderr, "usage: zembrook-screenshots OUTPUT_DIR VIEWER_PNG\n");
+        if (GetArguments().size() != 3 && GetArguments().size() != 5) {
+            std::fprintf(stderr, "usage: zembrook-screenshots OUTPUT_DIR VIEWER_PNG [WORKBOOK WINDOW_PNG]\n");
             return false;
         }
         // A message box would wait for a user: none is expected, any is answered.
@@ -108,6 +166,7 @@ public:
         // 四管制定风量系统 / 办公建筑 / 粗、中效过滤: down one row, right one column from 0.42.
         failures +=
             !RenderViewer("表5.3.26 风机的单位风量耗功率限值 [W/(m^3/h)]", 1, 1, GetArguments()[2]);
+        if (GetArguments().size() == 5) failures += !RenderWindow(GetArguments()[3], GetArguments()[4]);
         return failures == 0;
     }
 };

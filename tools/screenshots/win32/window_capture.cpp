@@ -104,6 +104,14 @@ void WhenShown(std::function<platform::WindowHandle()> window, std::function<voi
     ::SetTimer(nullptr, 0, 10, OnTimer);
 }
 
+platform::WindowHandle ControlOf(platform::WindowHandle dialog, int id) {
+    return platform::win32::HandleOf(::GetDlgItem(HwndOf(dialog), id));
+}
+
+void SetControlText(platform::WindowHandle dialog, int id, const std::string& utf8) {
+    ::SetWindowTextW(::GetDlgItem(HwndOf(dialog), id), platform::win32::ToUtf16(utf8).c_str());
+}
+
 void Click(platform::WindowHandle button) {
     ::SendMessageW(HwndOf(button), BM_CLICK, 0, 0);
 }
@@ -138,6 +146,22 @@ void DoubleClickCell(platform::WindowHandle viewer, const std::string& utf8Text)
 void ArrowKeys(int down, int right) {
     for (int i = 0; i < down + right; ++i)
         ::SendMessageW(::GetFocus(), WM_KEYDOWN, i < down ? VK_DOWN : VK_RIGHT, 1);
+}
+
+void PumpUntil(const std::function<bool()>& done) {
+    const ULONGLONG start = ::GetTickCount64();
+    while (!done() && ::GetTickCount64() - start < 60000) {
+        MSG message{};
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+        ::Sleep(5);
+    }
+}
+
+void Resize(platform::WindowHandle window, int width, int height) {
+    ::SetWindowPos(HwndOf(window), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void Close(platform::WindowHandle window) {

@@ -1,0 +1,673 @@
+// Win32 backend: a document window (CFrameWnd): a top-level window of our own class with a menu
+// bar and its accelerators, two report-view lists (owner data: they ask for the cells they
+// show) one above the other, a text in their place while there is nothing to list, a status bar
+// with a progress bar and 取消 over its right end; files dropped on it, calls posted to it, and
+// its font and layout kept right as it moves between monitors of different DPI.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/frame_events.h"
+#include "platform/frame_toolkit.h"
+#include "platform/win32/accessible_name.h"
+#include "platform/win32/utf16.h"
+#include "platform/win32/window.h"
+
+namespace platform::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"ZembrookFrame";
+constexpr UINT kPostedCall = WM_APP + 1; // lParam: a std::function<void()> to run and delete
+constexpr int kListId[2] = {100, 101};
+constexpr int kStatusId = 102;
+constexpr int kProgressId = 103;
+constexpr int kCancelId = IDCANCEL;
+constexpr int kPlaceholderId = 104;
+constexpr int kProgressTextId = 105;
+
+template <class Function> Function User32(const char* name) {
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void (*)()>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), name)));
+}
+
+UINT DpiOf(HWND window) {
+    static const auto getDpiForWindow = User32<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
+    if (getDpiForWindow && window) return getDpiForWindow(window);
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    return static_cast<UINT>(dpi);
+}
+
+struct Frame {
+    Frame(CFrameWnd& owner, const toolkit::FrameSpec& given) : frame(owner), spec(given) {}
+    CFrameWnd& frame;
+    toolkit::FrameSpec spec;
+    HWND window = nullptr;
+    HWND lists[2] = {};
+    HWND placeholder = nullptr;
+    HWND status = nullptr;
+    HWND progressText = nullptr;
+    HWND progress = nullptr;
+    HWND cancel = nullptr;
+    HMENU menu = nullptr;
+    HACCEL accelerators = nullptr;
+    HFONT font = nullptr;
+    UINT dpi = 96;
+    SIZE baseUnits{6, 13}; // the font's average character width and its height
+    std::vector<toolkit::ListColumn> columns[2];
+    HWND lastFocus = nullptr; // the control that had the focus when the window lost it
+    bool progressShown = false;
+    bool placeholderShown = false;
+    bool finished = false;
+};
+
+Frame* FrameOf(HWND window) {
+    return reinterpret_cast<Frame*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+Frame* FrameOfList(HWND list) {
+    return list ? FrameOf(::GetParent(list)) : nullptr;
+}
+
+int ListIndex(const Frame& frame, HWND list) {
+    return list == frame.lists[0] ? 0 : list == frame.lists[1] ? 1 : -1;
+}
+
+// 宋体 9 pt at the window's DPI, and its dialog base units, as the dialogs have them.
+void MakeFont(Frame& frame) {
+    if (frame.font) ::DeleteObject(frame.font);
+    frame.font = ::CreateFontW(-MulDiv(9, static_cast<int>(frame.dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                               FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                               DEFAULT_PITCH | FF_DONTCARE, L"宋体");
+    HDC dc = ::GetDC(frame.window);
+    HGDIOBJ previous = ::SelectObject(dc, frame.font);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    SIZE letters{};
+    constexpr wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    ::GetTextExtentPoint32W(dc, kLetters, 52, &letters);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(frame.window, dc);
+    frame.baseUnits = {(letters.cx / 26 + 1) / 2, metrics.tmHeight};
+}
+
+int FromDialogX(const Frame& frame, int x) {
+    return MulDiv(x, frame.baseUnits.cx, 4);
+}
+
+int FromDialogY(const Frame& frame, int y) {
+    return MulDiv(y, frame.baseUnits.cy, 8);
+}
+
+void SetFonts(Frame& frame) {
+    for (HWND child : {frame.lists[0], frame.lists[1], frame.placeholder, frame.status, frame.progressText,
+                       frame.cancel})
+        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(frame.font), TRUE);
+}
+
+int ColumnPixels(const Frame& frame, const toolkit::ListColumn& column) {
+    return column.width * frame.baseUnits.cx + MulDiv(12, static_cast<int>(frame.dpi), 96);
+}
+
+void InsertColumns(Frame& frame, int which) {
+    HWND list = frame.lists[which];
+    ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    while (::SendMessageW(list, LVM_DELETECOLUMN, 0, 0)) {
+    }
+    for (std::size_t i = 0; i < frame.columns[which].size(); ++i) {
+        const toolkit::ListColumn& column = frame.columns[which][i];
+        std::wstring title = ToUtf16(column.title);
+        LVCOLUMNW item{};
+        item.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
+        // The first column of a report view is always left-aligned.
+        item.fmt = column.alignRight && i > 0 ? LVCFMT_RIGHT : LVCFMT_LEFT;
+        item.cx = ColumnPixels(frame, column);
+        item.pszText = title.data();
+        item.iSubItem = static_cast<int>(i);
+        ::SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&item));
+    }
+    ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(list, nullptr, TRUE);
+}
+
+// The status bar's text on the left; the progress, its text and 取消 over its right end.
+void LayOutStatus(Frame& frame) {
+    ::SendMessageW(frame.status, WM_SIZE, 0, 0);
+    RECT bar{};
+    ::GetClientRect(frame.status, &bar);
+    const int width = bar.right;
+    const int grip = ::GetSystemMetrics(SM_CXVSCROLL);
+    const int button = FromDialogX(frame, 40);
+    const int meter = FromDialogX(frame, 100);
+    const int text = FromDialogX(frame, 150);
+    const int room = frame.progressShown ? button + meter + text + grip + 12 : 0;
+    int parts[2] = {std::max(0, width - room), -1};
+    ::SendMessageW(frame.status, SB_SETPARTS, frame.progressShown ? 2 : 1, reinterpret_cast<LPARAM>(parts));
+    RECT place{};
+    ::GetWindowRect(frame.status, &place);
+    ::MapWindowPoints(nullptr, frame.window, reinterpret_cast<POINT*>(&place), 2);
+    const int height = place.bottom - place.top - 4;
+    int x = parts[0] + 4;
+    const int y = place.top + 3;
+    ::SetWindowPos(frame.progressText, HWND_TOP, x, y, text, height, SWP_NOACTIVATE);
+    x += text + 4;
+    ::SetWindowPos(frame.progress, HWND_TOP, x, y + 1, meter, height - 2, SWP_NOACTIVATE);
+    x += meter + 4;
+    ::SetWindowPos(frame.cancel, HWND_TOP, x, y - 1, button, height + 1, SWP_NOACTIVATE);
+    for (HWND part : {frame.progressText, frame.progress, frame.cancel})
+        ::ShowWindow(part, frame.progressShown ? SW_SHOWNA : SW_HIDE);
+}
+
+void LayOut(Frame& frame) {
+    RECT client{};
+    ::GetClientRect(frame.window, &client);
+    LayOutStatus(frame);
+    RECT status{};
+    ::GetWindowRect(frame.status, &status);
+    const int bottom = client.bottom - (status.bottom - status.top);
+    // The sheets above take about a quarter, at least a few rows; the units the rest.
+    const int gap = MulDiv(4, static_cast<int>(frame.dpi), 96);
+    const int upper = std::max(FromDialogY(frame, 48), (bottom - gap) / 4);
+    ::SetWindowPos(frame.lists[0], nullptr, 0, 0, client.right, upper, SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(frame.lists[1], nullptr, 0, upper + gap, client.right, std::max(0, bottom - upper - gap),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(frame.placeholder, nullptr, 0, 0, client.right, std::max(0, bottom), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND MakeList(Frame& frame, int which) {
+    HWND list = ::CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA |
+                                      LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+                                  0, 0, 0, 0, frame.window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId[which])),
+                                  ::GetModuleHandleW(nullptr), nullptr);
+    ::SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+                   LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_GRIDLINES | LVS_EX_LABELTIP);
+    SetAccessibleName(list, ToUtf16(frame.spec.listNames[which]));
+    return list;
+}
+
+// A menu entry's text with its shortcut after a tab, as Windows menus show one.
+std::wstring MenuText(const toolkit::FrameSpec& spec, const toolkit::FrameMenuItem& item) {
+    std::wstring text = ToUtf16(item.text);
+    for (const toolkit::FrameShortcut& shortcut : spec.shortcuts) {
+        if (shortcut.command != item.command) continue;
+        std::wstring keys = shortcut.control ? L"Ctrl+" : L"";
+        if (shortcut.shift) keys += L"Shift+";
+        if (shortcut.key >= toolkit::kKeyF1 && shortcut.key < toolkit::kKeyF1 + 12)
+            keys += L"F" + std::to_wstring(shortcut.key - toolkit::kKeyF1 + 1);
+        else if (shortcut.key == toolkit::kKeyEscape)
+            keys += L"Esc";
+        else
+            keys += static_cast<wchar_t>(shortcut.key);
+        text += L"\t" + keys;
+        break;
+    }
+    return text;
+}
+
+void MakeMenu(Frame& frame) {
+    frame.menu = ::CreateMenu();
+    for (const toolkit::FrameMenu& menu : frame.spec.menus) {
+        HMENU popup = ::CreatePopupMenu();
+        for (const toolkit::FrameMenuItem& item : menu.items) {
+            if (item.command == 0) ::AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+            else ::AppendMenuW(popup, MF_STRING, item.command, MenuText(frame.spec, item).c_str());
+        }
+        ::AppendMenuW(frame.menu, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), ToUtf16(menu.title).c_str());
+    }
+    std::vector<ACCEL> accelerators;
+    for (const toolkit::FrameShortcut& shortcut : frame.spec.shortcuts) {
+        BYTE flags = FVIRTKEY;
+        if (shortcut.control) flags |= FCONTROL;
+        if (shortcut.shift) flags |= FSHIFT;
+        accelerators.push_back({flags, static_cast<WORD>(shortcut.key), static_cast<WORD>(shortcut.command)});
+    }
+    if (!accelerators.empty())
+        frame.accelerators = ::CreateAcceleratorTableW(accelerators.data(), static_cast<int>(accelerators.size()));
+}
+
+void OnCreate(Frame& frame, HWND window) {
+    frame.window = window;
+    frame.dpi = DpiOf(window);
+    MakeFont(frame);
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    frame.placeholder = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_CENTER | SS_CENTERIMAGE, 0, 0, 0, 0, window,
+                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPlaceholderId)), instance, nullptr);
+    frame.lists[0] = MakeList(frame, 0);
+    frame.lists[1] = MakeList(frame, 1);
+    frame.status = ::CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | WS_CLIPSIBLINGS,
+                                     0, 0, 0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusId)),
+                                     instance, nullptr);
+    SetAccessibleName(frame.status, L"状态");
+    frame.progressText = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFTNOWORDWRAP | SS_CENTERIMAGE, 0, 0, 0, 0,
+                                           window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kProgressTextId)),
+                                           instance, nullptr);
+    frame.progress = ::CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | PBS_SMOOTH, 0, 0, 0, 0, window,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kProgressId)), instance, nullptr);
+    SetAccessibleName(frame.progress, L"进度");
+    frame.cancel = ::CreateWindowExW(0, L"BUTTON", L"取消", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, window,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCancelId)), instance, nullptr);
+    SetFonts(frame);
+    ::DragAcceptFiles(window, TRUE);
+}
+
+// Enter in a list: the dialog manager's IDOK, taken as the focused row's activation.
+void ActivateFocusedRow(Frame& frame) {
+    HWND focus = ::GetFocus();
+    const int which = ListIndex(frame, focus);
+    if (which < 0) return;
+    const LRESULT row = ::SendMessageW(focus, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED);
+    if (row >= 0) FrameEvents::ListActivate(frame.frame, which, static_cast<std::size_t>(row));
+}
+
+LRESULT OnListNotify(Frame& frame, int which, NMHDR* header) {
+    switch (header->code) {
+    case LVN_GETDISPINFOW: {
+        auto* info = reinterpret_cast<NMLVDISPINFOW*>(header);
+        if ((info->item.mask & LVIF_TEXT) && info->item.pszText && info->item.cchTextMax > 0) {
+            const std::wstring text = ToUtf16(FrameEvents::ListText(frame.frame, which, static_cast<std::size_t>(info->item.iItem),
+                                                                    static_cast<std::size_t>(info->item.iSubItem)));
+            const std::size_t room = static_cast<std::size_t>(info->item.cchTextMax) - 1;
+            const std::size_t length = std::min(text.size(), room);
+            std::copy_n(text.data(), length, info->item.pszText);
+            info->item.pszText[length] = L'\0';
+        }
+        return 0;
+    }
+    case NM_CUSTOMDRAW: {
+        auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
+        if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+        if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
+        if (draw->nmcd.dwDrawStage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {
+            // A selected row keeps the system's colours of a selection, so that it reads.
+            const auto row = static_cast<WPARAM>(draw->nmcd.dwItemSpec);
+            if (::SendMessageW(header->hwndFrom, LVM_GETITEMSTATE, row, LVIS_SELECTED) & LVIS_SELECTED)
+                return CDRF_DODEFAULT;
+            const auto colour = FrameEvents::ListColour(frame.frame, which, draw->nmcd.dwItemSpec,
+                                                        static_cast<std::size_t>(draw->iSubItem));
+            draw->clrText = colour ? *colour : ::GetSysColor(COLOR_WINDOWTEXT);
+            return CDRF_NEWFONT;
+        }
+        return CDRF_DODEFAULT;
+    }
+    case LVN_ITEMCHANGED: {
+        auto* change = reinterpret_cast<NMLISTVIEW*>(header);
+        if ((change->uChanged & LVIF_STATE) && ((change->uNewState ^ change->uOldState) & LVIS_SELECTED)) {
+            const LRESULT row = ::SendMessageW(header->hwndFrom, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+            FrameEvents::ListSelect(frame.frame, which,
+                                    row >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(row)) : std::nullopt);
+        }
+        return 0;
+    }
+    case LVN_COLUMNCLICK:
+        FrameEvents::ListHeaderClick(frame.frame, which,
+                                     static_cast<std::size_t>(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem));
+        return 0;
+    case NM_DBLCLK: {
+        const int row = reinterpret_cast<NMITEMACTIVATE*>(header)->iItem;
+        if (row >= 0) FrameEvents::ListActivate(frame.frame, which, static_cast<std::size_t>(row));
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+void OnDpiChanged(Frame& frame, UINT dpi, const RECT& suggested) {
+    frame.dpi = dpi;
+    MakeFont(frame);
+    SetFonts(frame);
+    for (int which = 0; which < 2; ++which) {
+        for (std::size_t i = 0; i < frame.columns[which].size(); ++i)
+            ::SendMessageW(frame.lists[which], LVM_SETCOLUMNWIDTH, i, ColumnPixels(frame, frame.columns[which][i]));
+    }
+    ::SetWindowPos(frame.window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                   suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOut(frame);
+}
+
+void OnDropFiles(Frame& frame, HDROP drop) {
+    std::vector<std::string> paths;
+    const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::wstring path(::DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+        ::DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size()));
+        path.resize(path.size() - 1);
+        paths.push_back(ToUtf8(path.c_str()));
+    }
+    ::DragFinish(drop);
+    if (!paths.empty()) FrameEvents::DropFiles(frame.frame, paths);
+}
+
+void DiscardPostedCalls(HWND window) {
+    MSG message{};
+    while (::PeekMessageW(&message, window, kPostedCall, kPostedCall, PM_REMOVE))
+        delete reinterpret_cast<std::function<void()>*>(message.lParam);
+}
+
+LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* frame = static_cast<Frame*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(frame));
+        frame->window = window;
+        static const auto enableScaling = User32<BOOL(WINAPI*)(HWND)>("EnableNonClientDpiScaling");
+        if (enableScaling) enableScaling(window); // the menu bar and the title, on per-monitor v1
+    }
+    Frame* frame = FrameOf(window);
+    if (!frame) return ::DefWindowProcW(window, message, wParam, lParam);
+    switch (message) {
+    case WM_CREATE:
+        OnCreate(*frame, window);
+        return 0;
+    case WM_SIZE:
+        LayOut(*frame);
+        return 0;
+    case WM_GETMINMAXINFO: {
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        RECT least{0, 0, FromDialogX(*frame, frame->spec.minWidth), FromDialogY(*frame, frame->spec.minHeight)};
+        ::AdjustWindowRectEx(&least, WS_OVERLAPPEDWINDOW, TRUE, 0);
+        limits->ptMinTrackSize = {least.right - least.left, least.bottom - least.top};
+        return 0;
+    }
+    case 0x02E0: // WM_DPICHANGED
+        OnDpiChanged(*frame, HIWORD(wParam), *reinterpret_cast<RECT*>(lParam));
+        return 0;
+    case WM_ACTIVATE:
+        // The focus leaves with the window and comes back to the control that had it.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = ::GetFocus();
+            if (focus && ::IsChild(window, focus)) frame->lastFocus = focus;
+        } else {
+            HWND back = frame->lastFocus && ::IsWindow(frame->lastFocus) && ::IsWindowVisible(frame->lastFocus)
+                            ? frame->lastFocus
+                            : frame->placeholderShown ? window : frame->lists[0];
+            ::SetFocus(back);
+        }
+        return 0;
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        if (id == IDOK && HIWORD(wParam) == 0 && lParam == 0) {
+            ActivateFocusedRow(*frame);
+            return 0;
+        }
+        if (id == IDOK) return 0;
+        FrameEvents::Command(frame->frame, static_cast<unsigned>(id));
+        return 0;
+    }
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        const int which = ListIndex(*frame, header->hwndFrom);
+        if (which >= 0) return OnListNotify(*frame, which, header);
+        break;
+    }
+    case WM_DROPFILES:
+        OnDropFiles(*frame, reinterpret_cast<HDROP>(wParam));
+        return 0;
+    case kPostedCall: {
+        std::unique_ptr<std::function<void()>> call(reinterpret_cast<std::function<void()>*>(lParam));
+        if (!frame->finished) (*call)();
+        return 0;
+    }
+    case WM_CLOSE:
+        if (FrameEvents::Close(frame->frame)) ::DestroyWindow(window);
+        return 0;
+    case WM_DESTROY:
+        frame->finished = true;
+        ::DragAcceptFiles(window, FALSE);
+        DiscardPostedCalls(window);
+        return 0;
+    case WM_NCDESTROY:
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        break;
+    default:
+        break;
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+void RegisterFrameClass(int iconId) {
+    static bool registered = false;
+    if (registered) return;
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = FrameProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kClassName;
+    windowClass.hIcon = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(iconId), IMAGE_ICON,
+                                                        ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON),
+                                                        LR_DEFAULTCOLOR | LR_SHARED));
+    windowClass.hIconSm = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(iconId), IMAGE_ICON,
+                                                          ::GetSystemMetrics(SM_CXSMICON),
+                                                          ::GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
+    registered = ::RegisterClassExW(&windowClass) != 0;
+}
+
+Frame* FrameOfHandle(WindowHandle handle) {
+    HWND window = HwndOf(handle);
+    return window && ::IsWindow(window) ? FrameOf(window) : nullptr;
+}
+
+std::wstring Filter(const std::string& name, const std::vector<std::string>& patterns) {
+    std::wstring joined;
+    for (const std::string& pattern : patterns)
+        joined += (joined.empty() ? L"" : L";") + ToUtf16(pattern);
+    std::wstring filter = ToUtf16(name) + L" (" + joined + L")";
+    filter.push_back(L'\0');
+    filter += joined;
+    filter.push_back(L'\0');
+    return filter;
+}
+
+} // namespace
+
+} // namespace platform::win32
+
+namespace platform::toolkit {
+
+using win32::Frame;
+using win32::FrameOfHandle;
+using win32::HwndOf;
+
+void RunFrame(CFrameWnd& frame, const FrameSpec& spec) {
+    win32::RegisterFrameClass(spec.iconId);
+    auto state = std::make_unique<Frame>(frame, spec);
+    win32::MakeMenu(*state);
+    HWND window = ::CreateWindowExW(0, win32::kClassName, win32::ToUtf16(spec.title).c_str(),
+                                    WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, state->menu, ::GetModuleHandleW(nullptr),
+                                    state.get());
+    if (!window) return;
+    // The first size, in dialog units of the window's font on its monitor.
+    RECT size{0, 0, win32::FromDialogX(*state, spec.width), win32::FromDialogY(*state, spec.height)};
+    ::AdjustWindowRectEx(&size, WS_OVERLAPPEDWINDOW, TRUE, 0);
+    ::SetWindowPos(window, nullptr, 0, 0, size.right - size.left, size.bottom - size.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FrameEvents::Created(frame, win32::HandleOf(window), win32::HandleOf(state->lists[0]),
+                         win32::HandleOf(state->lists[1]));
+    if (!state->finished) {
+        ::ShowWindow(window, SW_SHOWDEFAULT);
+        ::UpdateWindow(window);
+    }
+    MSG message{};
+    while (!state->finished && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (state->accelerators && ::TranslateAcceleratorW(window, state->accelerators, &message)) continue;
+        if (::IsDialogMessageW(window, &message)) continue;
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    if (message.message == WM_QUIT && !state->finished) ::PostQuitMessage(static_cast<int>(message.wParam));
+    if (::IsWindow(window)) ::DestroyWindow(window);
+    FrameEvents::Destroyed(frame);
+    if (state->accelerators) ::DestroyAcceleratorTable(state->accelerators);
+    if (state->font) ::DeleteObject(state->font);
+}
+
+void DestroyFrame(WindowHandle frame) {
+    if (Frame* state = FrameOfHandle(frame)) ::DestroyWindow(state->window);
+}
+
+WindowHandle FrameList(WindowHandle frame, int which) {
+    Frame* state = FrameOfHandle(frame);
+    return state ? win32::HandleOf(state->lists[which]) : nullptr;
+}
+
+void SetFramePlaceholder(WindowHandle frame, const std::string& text) {
+    Frame* state = FrameOfHandle(frame);
+    if (!state) return;
+    ::SetWindowTextW(state->placeholder, win32::ToUtf16(text).c_str());
+    state->placeholderShown = !text.empty();
+    ::ShowWindow(state->placeholder, state->placeholderShown ? SW_SHOW : SW_HIDE);
+    for (HWND list : state->lists)
+        ::ShowWindow(list, state->placeholderShown ? SW_HIDE : SW_SHOW);
+}
+
+void SetFrameStatus(WindowHandle frame, const std::string& text) {
+    if (Frame* state = FrameOfHandle(frame))
+        ::SendMessageW(state->status, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(win32::ToUtf16(text).c_str()));
+}
+
+void SetFrameProgress(WindowHandle frame, bool shown, int percent, const std::string& text) {
+    Frame* state = FrameOfHandle(frame);
+    if (!state) return;
+    if (shown) {
+        // Busy: a bar that runs with no end; otherwise the percent done.
+        const LONG_PTR style = ::GetWindowLongPtrW(state->progress, GWL_STYLE);
+        const bool busy = percent < 0;
+        if (busy != ((style & PBS_MARQUEE) != 0)) {
+            ::SetWindowLongPtrW(state->progress, GWL_STYLE, busy ? style | PBS_MARQUEE : style & ~LONG_PTR{PBS_MARQUEE});
+            ::SendMessageW(state->progress, PBM_SETMARQUEE, busy, 0);
+        }
+        if (!busy) ::SendMessageW(state->progress, PBM_SETPOS, static_cast<WPARAM>(percent), 0);
+        ::SetWindowTextW(state->progressText, win32::ToUtf16(text).c_str());
+    }
+    if (shown != state->progressShown) {
+        // 取消 leaving with the focus on it: the focus goes back to the lists.
+        if (!shown && ::GetFocus() == state->cancel) ::SetFocus(state->lists[0]);
+        state->progressShown = shown;
+        win32::LayOutStatus(*state);
+    }
+}
+
+void EnableFrameCommand(WindowHandle frame, unsigned command, bool enabled) {
+    if (Frame* state = FrameOfHandle(frame))
+        ::EnableMenuItem(state->menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+void CheckFrameCommand(WindowHandle frame, unsigned command, bool checked) {
+    if (Frame* state = FrameOfHandle(frame))
+        ::CheckMenuItem(state->menu, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void PostToFrame(WindowHandle frame, std::function<void()> call) {
+    auto* posted = new std::function<void()>(std::move(call));
+    if (!::PostMessageW(HwndOf(frame), win32::kPostedCall, 0, reinterpret_cast<LPARAM>(posted))) delete posted;
+}
+
+void SetListColumns(WindowHandle list, const std::vector<ListColumn>& columns) {
+    HWND window = HwndOf(list);
+    Frame* state = win32::FrameOfList(window);
+    if (!state) return;
+    const int which = win32::ListIndex(*state, window);
+    state->columns[which] = columns;
+    win32::InsertColumns(*state, which);
+}
+
+void SetListCount(WindowHandle list, std::size_t count) {
+    HWND window = HwndOf(list);
+    // A new count: nothing selected, the first row current.
+    ListView_SetItemState(window, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    ::SendMessageW(window, LVM_SETITEMCOUNT, count, 0);
+    ::InvalidateRect(window, nullptr, TRUE);
+}
+
+void RefreshList(WindowHandle list) {
+    ::InvalidateRect(HwndOf(list), nullptr, FALSE);
+}
+
+std::optional<std::size_t> ListSelection(WindowHandle list) {
+    const LRESULT row = ::SendMessageW(HwndOf(list), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+    if (row < 0) return std::nullopt;
+    return static_cast<std::size_t>(row);
+}
+
+void SelectListRow(WindowHandle list, std::size_t row) {
+    HWND window = HwndOf(list);
+    const int item = static_cast<int>(row);
+    ListView_SetItemState(window, -1, 0, LVIS_SELECTED);
+    ListView_SetItemState(window, item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ::SendMessageW(window, LVM_SETSELECTIONMARK, 0, item);
+    ::SendMessageW(window, LVM_ENSUREVISIBLE, static_cast<WPARAM>(item), FALSE);
+}
+
+void SetListSortIndicator(WindowHandle list, std::optional<std::size_t> column, bool ascending) {
+    HWND header = reinterpret_cast<HWND>(::SendMessageW(HwndOf(list), LVM_GETHEADER, 0, 0));
+    const int count = static_cast<int>(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        HDITEMW item{};
+        item.mask = HDI_FORMAT;
+        ::SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+        if (column && static_cast<std::size_t>(i) == *column) item.fmt |= ascending ? HDF_SORTUP : HDF_SORTDOWN;
+        ::SendMessageW(header, HDM_SETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+void FocusWindow(WindowHandle window) {
+    ::SetFocus(HwndOf(window));
+}
+
+std::optional<std::string> ChooseFileToOpen(WindowHandle owner, const std::string& filterName,
+                                            const std::vector<std::string>& patterns) {
+    const std::wstring filter = win32::Filter(filterName, patterns);
+    std::wstring path(32768, L'\0');
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = HwndOf(owner);
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    if (!::GetOpenFileNameW(&dialog)) return std::nullopt;
+    return win32::ToUtf8(path.c_str());
+}
+
+std::optional<std::string> ChooseFileToSave(WindowHandle owner, const std::string& filterName,
+                                            const std::string& pattern, const std::string& proposed) {
+    const std::wstring filter = win32::Filter(filterName, {pattern});
+    const std::wstring whole = win32::ToUtf16(proposed);
+    const std::size_t slash = whole.find_last_of(L"\\/");
+    const std::wstring folder = slash == std::wstring::npos ? std::wstring() : whole.substr(0, slash);
+    std::wstring path(32768, L'\0');
+    const std::wstring name = slash == std::wstring::npos ? whole : whole.substr(slash + 1);
+    std::copy_n(name.begin(), std::min(name.size(), path.size() - 1), path.begin());
+    const std::wstring extension = win32::ToUtf16(pattern.substr(pattern.find('.') + 1));
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = HwndOf(owner);
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    dialog.lpstrDefExt = extension.c_str();
+    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    if (!::GetSaveFileNameW(&dialog)) return std::nullopt;
+    return win32::ToUtf8(path.c_str());
+}
+
+bool OpenWithDefaultProgram(const std::string& path) {
+    const auto result = reinterpret_cast<INT_PTR>(
+        ::ShellExecuteW(nullptr, L"open", win32::ToUtf16(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    return result > 32;
+}
+
+} // namespace platform::toolkit

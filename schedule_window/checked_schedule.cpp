@@ -1,0 +1,228 @@
+#include "schedule_window/checked_schedule.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "schedule/check/columns.h"
+#include "schedule/text/escape.h"
+#include "schedule/write/output.h"
+
+namespace {
+
+using batch::Given;
+using batch::Schedule;
+
+constexpr std::array<std::string_view, 4> kSheetWideColumns = {"delta_t", "length", "limit", "cell"};
+
+// The values kept for a sheet that stand for columns it lacks: those a run gives it.
+std::vector<Given> ValuesFor(const CheckedSheet& sheet, const std::vector<SheetValues>& given) {
+    const auto kept = std::find_if(given.begin(), given.end(),
+                                   [&](const SheetValues& values) { return values.sheet == sheet.sheet.name; });
+    if (kept == given.end()) return {};
+    std::vector<Given> values;
+    for (const std::string& key : sheet.wanted) {
+        const auto value = std::find_if(kept->values.begin(), kept->values.end(), [&](const Given& each) {
+            return batch::SameColumn(*sheet.wanting, each.key, key);
+        });
+        if (value == kept->values.end()) return {}; // one missing: none of them counts
+        values.push_back(*value);
+    }
+    return values;
+}
+
+// A sheet as the window takes it: its check by its header, or by the values given for it.
+CheckedSheet Plan(Schedule& schedule, const Schedule::Sheet& sheet, const std::vector<SheetValues>& given) {
+    CheckedSheet entry;
+    entry.sheet = sheet;
+    const batch::Recognition& recognition = sheet.recognition;
+    if (recognition.check) {
+        entry.check = recognition.check;
+        return entry;
+    }
+    entry.why = recognition.Why();
+    const bool sheetWide = recognition.nearest && !recognition.error && !recognition.lackingKeys.empty() &&
+                           std::all_of(recognition.lackingKeys.begin(), recognition.lackingKeys.end(),
+                                       [](const std::string& key) { return IsSheetWideColumn(key); });
+    if (!sheetWide) return entry;
+    entry.wanting = recognition.nearest;
+    entry.wanted = recognition.lackingKeys;
+    const std::vector<Given> values = ValuesFor(entry, given);
+    if (values.empty()) return entry;
+    std::string line;
+    if (schedule.Recognise(sheet, values, line).check == entry.wanting) {
+        entry.check = entry.wanting;
+        entry.given = values;
+    }
+    return entry;
+}
+
+RunProgress ProgressOf(const CheckedSheet& sheet, std::size_t index, std::size_t count,
+                       const batch::Progress& done) {
+    RunProgress progress;
+    progress.sheet = index;
+    progress.sheets = count;
+    progress.sheetName = sheet.sheet.name;
+    progress.units = done.units;
+    progress.bytes = done.bytes;
+    progress.size = done.size;
+    progress.workbook = !sheet.sheet.name.empty() || count > 1;
+    return progress;
+}
+
+} // namespace
+
+bool IsSheetWideColumn(std::string_view key) {
+    return std::find(kSheetWideColumns.begin(), kSheetWideColumns.end(), key) != kSheetWideColumns.end();
+}
+
+std::size_t CheckedSchedule::Units() const {
+    std::size_t units = 0;
+    for (const CheckedSheet& sheet : sheets)
+        units += sheet.units ? sheet.units->Count() : 0;
+    return units;
+}
+
+std::size_t CheckedSchedule::Count(batch::Outcome::Status status) const {
+    std::size_t count = 0;
+    for (const CheckedSheet& sheet : sheets)
+        count += sheet.units ? sheet.units->counts[static_cast<std::size_t>(status)] : 0;
+    return count;
+}
+
+std::vector<SheetValues> CheckedSchedule::Given() const {
+    std::vector<SheetValues> given;
+    for (const CheckedSheet& sheet : sheets) {
+        if (!sheet.given.empty()) given.push_back({sheet.sheet.name, sheet.given});
+    }
+    return given;
+}
+
+RunResult CheckScheduleFile(const std::string& path, const std::vector<SheetValues>& given,
+                            const RunProgressFunction& progress) {
+    RunResult result;
+    auto checked = std::make_unique<CheckedSchedule>();
+    checked->path = path;
+    checked->stamp = sys::StampOf(path);
+    std::string line;
+    const std::unique_ptr<Schedule> schedule = Schedule::Open(path, std::nullopt, {}, line);
+    if (!schedule) {
+        result.failure = line;
+        return result;
+    }
+    checked->workbook = schedule->File().IsWorkbook();
+    if (schedule->Sheets().empty()) {
+        result.failure = "无法读取工作簿 " + batch::ShowPath(path) + "：工作簿里没有工作表";
+        return result;
+    }
+
+    // Each sheet that no value can make checkable says why, as zembrook-check does; where none
+    // is left to check or to give values for, those lines are the failure.
+    std::string unchecked;
+    std::size_t toCheck = 0;
+    bool anyWanting = false;
+    for (const Schedule::Sheet& sheet : schedule->Sheets()) {
+        CheckedSheet entry = Plan(*schedule, sheet, given);
+        if (entry.check) ++toCheck;
+        if (entry.wanting) anyWanting = true;
+        if (!entry.check && !entry.wanting)
+            unchecked += (unchecked.empty() ? "" : "\n") + schedule->Where(sheet) + ": " +
+                         batch::kNotRecognised + "（" + entry.why + "）";
+        checked->sheets.push_back(std::move(entry));
+    }
+    if (toCheck == 0 && !anyWanting) {
+        result.failure = unchecked;
+        return result;
+    }
+
+    std::size_t index = 0;
+    for (CheckedSheet& sheet : checked->sheets) {
+        if (!sheet.check) continue;
+        sheet.units = std::make_unique<UnitTable>(*sheet.check);
+        std::string last;
+        const batch::Summary summary = schedule->Check(
+            sheet.sheet, *sheet.check, sheet.given, *sheet.units, [&](const std::string& said) { last = said; },
+            [&](const batch::Progress& done) {
+                return !progress || progress(ProgressOf(sheet, index, toCheck, done));
+            });
+        if (summary.cancelled) {
+            result.cancelled = true;
+            return result;
+        }
+        if (!summary.complete) {
+            result.failure = last;
+            return result;
+        }
+        ++index;
+    }
+    result.schedule = std::move(checked);
+    return result;
+}
+
+WriteResult WriteCheckedSchedule(const CheckedSchedule& checked, const std::string& target,
+                                 batch::Format format, const std::string& title,
+                                 const RunProgressFunction& progress) {
+    WriteResult result;
+    if (sys::SameFile(checked.path, target)) {
+        result.failure = batch::ShowPath(target) + " 就是设备表：结果会覆盖设备表，请另选一个文件";
+        return result;
+    }
+    if (sys::StampOf(checked.path) != checked.stamp) {
+        result.failure = kChangedSinceChecked;
+        return result;
+    }
+    std::string line;
+    const std::unique_ptr<Schedule> schedule = Schedule::Open(checked.path, std::nullopt, {}, line);
+    if (!schedule) {
+        result.failure = line;
+        return result;
+    }
+    // The sheets as the window checked them: each with its check and the values given for it.
+    std::vector<Schedule::Plan> plans;
+    std::size_t toCheck = 0;
+    for (const Schedule::Sheet& sheet : schedule->Sheets()) {
+        Schedule::Plan plan;
+        plan.sheet = sheet;
+        for (const CheckedSheet& shown : checked.sheets) {
+            if (shown.sheet.index != sheet.index) continue;
+            plan.check = shown.check;
+            plan.why = shown.why;
+            plan.given = shown.given;
+        }
+        if (plan.check) ++toCheck;
+        plans.push_back(std::move(plan));
+    }
+
+    batch::Output output;
+    if (!output.Open(target, result.failure)) return result;
+    batch::WriterOptions options;
+    options.format = format;
+    options.inputName = schedule->File().Name();
+    options.title = title;
+    options.date = sys::Today();
+    std::string last;
+    std::size_t index = 0;
+    std::size_t lastSheet = static_cast<std::size_t>(-1);
+    const Schedule::Written written = schedule->Write(
+        plans, checked.workbook, options, output, [&](const std::string& said) { last = said; },
+        [&](const Schedule::Sheet& sheet, const batch::Progress& done) {
+            if (sheet.index != lastSheet && lastSheet != static_cast<std::size_t>(-1)) ++index;
+            lastSheet = sheet.index;
+            CheckedSheet shown;
+            shown.sheet = sheet;
+            if (!progress || progress(ProgressOf(shown, index, toCheck, done))) return true;
+            result.cancelled = true;
+            return false;
+        });
+    if (!written.complete) {
+        if (!result.cancelled) {
+            if (const std::optional<std::string> failure = output.Failure()) result.failure = *failure;
+            else if (!written.failure.empty()) result.failure = written.failure;
+            else result.failure = last;
+        }
+        output.Abandon();
+        return result;
+    }
+    result.written = output.Finish(result.failure);
+    return result;
+}

@@ -1,0 +1,174 @@
+#include "schedule_window/unit_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "frame/check_dialog.h"
+#include "frame/number.h"
+#include "schedule/check/columns.h"
+#include "schedule/text/escape.h"
+#include "schedule/write/outcome_style.h"
+
+namespace {
+
+using batch::Outcome;
+
+// The check's input columns in the order the dialog has them, the unit's name aside.
+std::vector<std::string> InputKeys(const batch::Check& check) {
+    std::vector<std::string> keys;
+    for (const auto& alternatives : check.requiredColumns)
+        keys.insert(keys.end(), alternatives.begin(), alternatives.end());
+    for (const std::string& key : check.optionalColumns) {
+        if (key != "name") keys.push_back(key);
+    }
+    return keys;
+}
+
+// Columns are as wide as the texts of this many units need at most: a list's first screens.
+constexpr std::size_t kUnitsMeasured = 500;
+constexpr int kWidestColumn = 48;
+
+int WidthOf(std::string_view text) {
+    return std::max(6, static_cast<int>(batch::DisplayWidth(text)) + 2);
+}
+
+} // namespace
+
+UnitTable::UnitTable(const batch::Check& check) : m_check(check) {}
+
+bool UnitTable::Title(const table::Record& row) {
+    if (m_firstTitle.empty()) {
+        for (const table::Cell& cell : row.Cells()) {
+            const std::string text = batch::OneLine(batch::Trimmed(row.TextOf(cell)));
+            if (!text.empty()) {
+                m_firstTitle = text;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+bool UnitTable::Header(const batch::TableHeader& header) {
+    m_header = header;
+    m_width = header.names.size() + 1; // and the unit's name, as the 计算书 names it
+    m_columns.push_back({"设备", 12, false, kName});
+    for (const std::string& key : InputKeys(m_check)) {
+        for (std::size_t field = 0; field < header.resultsFrom; ++field) {
+            if (header.checkKeys[field] != key) continue;
+            const std::string caption = batch::GivenCaption(m_check, key);
+            m_columns.push_back({caption, WidthOf(caption), batch::IsNumberColumn(key), field});
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < m_check.resultColumns.size(); ++i) {
+        const batch::ResultColumn& result = m_check.resultColumns[i];
+        m_columns.push_back({result.heading, 10, true, header.resultsFrom + i});
+    }
+    m_columns.push_back({"结论", 40, false, kVerdict});
+    return true;
+}
+
+bool UnitTable::Add(const batch::Unit& unit) {
+    const table::Record& row = unit.row;
+    for (std::size_t field = 0; field + 1 < m_width; ++field) {
+        m_text += row.Field(field);
+        m_ends.push_back(static_cast<std::uint32_t>(m_text.size()));
+    }
+    m_text += unit.name;
+    m_ends.push_back(static_cast<std::uint32_t>(m_text.size()));
+    m_statuses.push_back(unit.outcome.status);
+    ++counts[static_cast<std::size_t>(unit.outcome.status)];
+    return true;
+}
+
+bool UnitTable::Finish() {
+    for (std::size_t column = 0; column < m_columns.size(); ++column) {
+        int width = WidthOf(m_columns[column].title);
+        for (std::size_t unit = 0; unit < std::min(Count(), kUnitsMeasured); ++unit)
+            width = std::max(width, WidthOf(Text(unit, column)));
+        m_columns[column].width = std::min(width, kWidestColumn);
+    }
+    return true;
+}
+
+std::string_view UnitTable::Field(std::size_t unit, std::size_t field) const {
+    const std::size_t at = unit * m_width + field;
+    const std::uint32_t start = at == 0 ? 0 : m_ends[at - 1];
+    return std::string_view(m_text).substr(start, m_ends[at] - start);
+}
+
+std::string UnitTable::Text(std::size_t unit, std::size_t column) const {
+    const Column& shown = m_columns[column];
+    if (shown.field == kName) return std::string(Field(unit, m_width - 1));
+    if (shown.field == kVerdict) {
+        const std::size_t verdict = m_header.verdictColumn;
+        if (m_statuses[unit] != Outcome::Status::Invalid) return std::string(Field(unit, verdict));
+        // The reason and the column at fault, as the table has them.
+        std::string text = std::string(batch::StyleOf(Outcome::Status::Invalid).word) + "：" +
+                           std::string(Field(unit, verdict + 2));
+        const std::string_view column = Field(unit, verdict + 3);
+        if (!column.empty()) text += "（" + batch::OneLine(column) + "）";
+        return text;
+    }
+    return batch::OneLine(Field(unit, shown.field));
+}
+
+std::optional<COLORREF> UnitTable::Colour(std::size_t unit, std::size_t column) const {
+    if (m_columns[column].field != kVerdict) return std::nullopt;
+    switch (m_statuses[unit]) {
+    case Outcome::Status::Complies:
+        return kColourCompliant;
+    case Outcome::Status::NonCompliant:
+        return kColourNonCompliant;
+    case Outcome::Status::Invalid:
+        break;
+    }
+    return ColourOf(batch::StyleOf(Outcome::Status::Invalid).font);
+}
+
+std::optional<double> UnitTable::Number(std::size_t unit, std::size_t column) const {
+    const Column& shown = m_columns[column];
+    if (!shown.number) return std::nullopt;
+    return ReadWholeNumber(Field(unit, shown.field));
+}
+
+std::string_view UnitTable::Input(std::size_t unit, std::string_view key) const {
+    for (std::size_t field = 0; field < m_header.resultsFrom; ++field) {
+        if (m_header.checkKeys[field] == key) return batch::Trimmed(Field(unit, field));
+    }
+    return {};
+}
+
+std::string_view UnitTable::LimitSource(std::size_t unit) const {
+    return Field(unit, m_header.verdictColumn + 1);
+}
+
+void UnitOrder::Build(const UnitTable& table, bool failingOnly, std::optional<std::size_t> column,
+                      bool ascending) {
+    m_rows.clear();
+    for (std::size_t unit = 0; unit < table.Count(); ++unit) {
+        if (!failingOnly || table.Status(unit) != Outcome::Status::Complies)
+            m_rows.push_back(static_cast<std::uint32_t>(unit));
+    }
+    if (!column) return;
+    const std::size_t by = *column;
+    if (table.Columns()[by].number) {
+        // A unit without a number there (an invalid one) counts as the lowest: 余量 ascending
+        // puts the worst first.
+        std::vector<double> keys(table.Count());
+        for (const std::uint32_t unit : m_rows)
+            keys[unit] = table.Number(unit, by).value_or(-std::numeric_limits<double>::infinity());
+        std::stable_sort(m_rows.begin(), m_rows.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return ascending ? keys[a] < keys[b] : keys[a] > keys[b];
+        });
+        return;
+    }
+    std::vector<std::string> texts(table.Count());
+    for (const std::uint32_t unit : m_rows)
+        texts[unit] = table.Text(unit, by);
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return ascending ? texts[a] < texts[b] : texts[a] > texts[b];
+    });
+}
