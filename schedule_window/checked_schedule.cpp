@@ -57,6 +57,22 @@ CheckedSheet Plan(Schedule& schedule, const Schedule::Sheet& sheet, const std::v
     return entry;
 }
 
+// The first text of a sheet's first rows, above its header where it has one.
+std::string FirstText(Schedule& schedule, const CheckedSheet& sheet) {
+    std::string line;
+    const std::unique_ptr<table::Source> rows = schedule.File().Rows(sheet.sheet.index, line);
+    table::Record record;
+    const int headerLine = sheet.sheet.recognition.headerLine;
+    while (rows && rows->Next(record) && record.line <= batch::kHeaderRows &&
+           (headerLine == 0 || record.line < headerLine)) {
+        for (const table::Cell& cell : record.Cells()) {
+            const std::string text = batch::OneLine(batch::Trimmed(record.TextOf(cell)));
+            if (!text.empty()) return text;
+        }
+    }
+    return {};
+}
+
 RunProgress ProgressOf(const CheckedSheet& sheet, std::size_t index, std::size_t count,
                        const batch::Progress& done) {
     RunProgress progress;
@@ -134,6 +150,7 @@ RunResult CheckScheduleFile(const std::string& path, const std::vector<SheetValu
         result.failure = unchecked;
         return result;
     }
+    checked->title = FirstText(*schedule, checked->sheets.front());
 
     std::size_t index = 0;
     for (CheckedSheet& sheet : checked->sheets) {

@@ -36,6 +36,9 @@ struct CheckedSchedule {
     bool workbook = false;
     std::optional<sys::FileStamp> stamp; // the file as it was checked
     std::vector<CheckedSheet> sheets;
+    // The schedule's title: the first text of its first sheet (a cover, or the title row above
+    // a header); "" where it starts with its header.
+    std::string title;
 
     std::size_t Units() const;
     std::size_t Count(batch::Outcome::Status status) const;

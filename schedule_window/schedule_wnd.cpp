@@ -97,8 +97,8 @@ void CScheduleWnd::Run(const std::optional<CString>& path) {
         {true, false, 'S', kCommandSave},   {true, false, 'P', kCommandReport},
         {false, false, kKeyEscape, kCommandCancel},
     };
-    spec.width = 480;
-    spec.height = 300;
+    spec.width = 560;
+    spec.height = 340;
     spec.minWidth = 280;
     spec.minHeight = 160;
     spec.listNames[0] = kSheetListName;
@@ -418,12 +418,8 @@ void CScheduleWnd::Save() {
 
 void CScheduleWnd::WriteReport() {
     if (!m_schedule || m_busy || m_schedule->Units() == 0) return;
-    // The project's name: the schedule's title row, else its file's name.
-    std::string name;
-    for (const CheckedSheet& sheet : m_schedule->sheets) {
-        if (name.empty() && sheet.units) name = sheet.units->FirstTitle();
-    }
-    if (name.empty()) name = StemOf(m_schedule->path);
+    // The project's name: the schedule's title, else its file's name.
+    const std::string name = m_schedule->title.empty() ? StemOf(m_schedule->path) : m_schedule->title;
     CProjectNameDlg project(name, this);
     if (project.DoModal() != IDOK) return;
     const std::string proposed = FolderOf(m_schedule->path) + StemOf(m_schedule->path) + "-计算书.html";

@@ -16,7 +16,7 @@ constexpr int kIntro = 1100;
 constexpr int kFirstCaption = 1110; // a row's caption, its field one on, its hint two on
 constexpr int kRowIds = 3;
 constexpr int kQuery = 1190;
-constexpr int kWidth = 268;
+constexpr int kWidth = 330;
 
 bool IsLimit(const std::string& key) {
     return key == "limit" || key == "cell";
@@ -71,10 +71,10 @@ std::unique_ptr<CSheetValuesDlg::Form> CSheetValuesDlg::MakeForm(const batch::Ch
                                   y + 3, 100, 9, kRight, caption + 1});
         if (limit) {
             form->limitRow = static_cast<int>(row);
-            form->controls.push_back({caption + 1, DropDownCombo, "", 110, y, 100, 120});
-            form->controls.push_back({kQuery, PushButton, "查询", 214, y, 46, 14});
+            form->controls.push_back({caption + 1, DropDownCombo, "", 110, y, 160, 120});
+            form->controls.push_back({kQuery, PushButton, "查询", 274, y, 49, 14});
             form->controls.push_back({caption + 2, Static, form->Keep("填限值，或选、查询表中的单元格"), 110,
-                                      y + 17, 150, 9, kLeft});
+                                      y + 17, 160, 9, kLeft});
             y += 30;
         } else {
             form->controls.push_back({caption + 1, Edit, "", 110, y, 60, 14});
@@ -98,6 +98,7 @@ bool CSheetValuesDlg::OnInitDialog() {
             cells.Attach(field->GetSafeHandle());
             for (const hesklor::TableCell* cell : hesklor::ValueCells(*table))
                 cells.AddString(hesklor::CellName(*table, *cell));
+            field->SetWindowText({}); // nothing chosen yet
         }
         for (const batch::Given& given : m_previous) {
             if (batch::SameColumn(m_check, given.key, m_form->keys[row])) field->SetWindowText(given.value);

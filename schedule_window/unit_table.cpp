@@ -37,19 +37,6 @@ int WidthOf(std::string_view text) {
 
 UnitTable::UnitTable(const batch::Check& check) : m_check(check) {}
 
-bool UnitTable::Title(const table::Record& row) {
-    if (m_firstTitle.empty()) {
-        for (const table::Cell& cell : row.Cells()) {
-            const std::string text = batch::OneLine(batch::Trimmed(row.TextOf(cell)));
-            if (!text.empty()) {
-                m_firstTitle = text;
-                break;
-            }
-        }
-    }
-    return true;
-}
-
 bool UnitTable::Header(const batch::TableHeader& header) {
     m_header = header;
     m_width = header.names.size() + 1; // and the unit's name, as the 计算书 names it

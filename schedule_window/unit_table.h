@@ -27,7 +27,7 @@ public:
     explicit UnitTable(const batch::Check& check);
 
     // The checked table, as the checker writes it.
-    bool Title(const table::Record& row) override;
+    bool Title(const table::Record&) override { return true; }
     bool Header(const batch::TableHeader& header) override;
     bool Add(const batch::Unit& unit) override;
     bool NamesUnits() const override { return true; }
@@ -47,8 +47,6 @@ public:
     std::string_view Input(std::size_t unit, std::string_view key) const;
     // Where the unit's limit comes from, as the table writes it.
     std::string_view LimitSource(std::size_t unit) const;
-    // The first text above the header (a project's title row), "" where there is none.
-    const std::string& FirstTitle() const { return m_firstTitle; }
 
     std::size_t counts[3] = {}; // by Outcome::Status
 
@@ -62,7 +60,6 @@ private:
     std::string m_text;      // every unit's fields, end to end
     std::vector<std::uint32_t> m_ends; // where each field ends, m_width a unit
     std::vector<batch::Outcome::Status> m_statuses;
-    std::string m_firstTitle;
 };
 
 // The order a unit list shows a sheet's units in: all of them or only those that fail (不符合

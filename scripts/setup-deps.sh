@@ -9,6 +9,7 @@ run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins          # Qt 6 Widgets and its platform plugins (xcb, offscreen)
   fonts-arphic-uming                    # a Song/Ming face for the dialogs' Chinese
+  qt6-translations-l10n                 # Qt's own dialogs (the file dialogs) in Chinese
   libcli11-dev                          # the batch checker's command line
   libminizip-dev zlib1g-dev libexpat1-dev  # the batch checker reads .xlsx workbooks
   libxlsxwriter-dev                     # and writes them

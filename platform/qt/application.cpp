@@ -1,7 +1,10 @@
 // Qt backend: the process, and message boxes.
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include "platform/qt/widget.h"
 #include "platform/toolkit.h"
@@ -16,6 +19,12 @@ std::vector<std::string> CommandLine(int argc, char** argv) {
 
 int RunApplication(int argc, char** argv, const std::function<int()>& body) {
     QApplication application(argc, argv);
+    // The program speaks Chinese whatever the system's language: so do Qt's own dialogs (the
+    // file dialogs, a message box's button), where Qt's translations are installed.
+    QTranslator translator;
+    if (translator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
     return body();
 }
 
@@ -29,7 +38,9 @@ WindowHandle ActiveModalWindow() {
 
 void ShowMessageBox(const std::string& caption, const std::string& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(caption), QString::fromUtf8(text),
-                    QMessageBox::Ok, QApplication::activeModalWidget());
+                    QMessageBox::Ok,
+                    QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                      : QApplication::activeWindow());
     box.exec();
 }
 

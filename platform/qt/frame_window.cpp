@@ -209,8 +209,13 @@ public:
             m_lists[which]->setAccessibleName(QString::fromStdString(spec.listNames[which]));
             m_lists[which]->setObjectName(QStringLiteral("list%1").arg(which));
         }
-        m_splitter->setStretchFactor(0, 1);
-        m_splitter->setStretchFactor(1, 3);
+        m_splitter->setStretchFactor(0, 0);
+        m_splitter->setStretchFactor(1, 1);
+        m_splitter->setChildrenCollapsible(false);
+        // The list above shows seven rows (a workbook's sheets); the one below the rest.
+        const int row = m_lists[0]->verticalHeader()->defaultSectionSize();
+        m_lists[0]->setMinimumHeight(4 * row);
+        m_splitter->setSizes({8 * row + row / 2, MulDiv(spec.height, units.cy, 8)});
         setTabOrder(m_lists[0], m_lists[1]);
         m_stack->addWidget(m_placeholder);
         m_stack->addWidget(m_splitter);

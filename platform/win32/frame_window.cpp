@@ -172,9 +172,11 @@ void LayOut(Frame& frame) {
     RECT status{};
     ::GetWindowRect(frame.status, &status);
     const int bottom = client.bottom - (status.bottom - status.top);
-    // The sheets above take about a quarter, at least a few rows; the units the rest.
+    // The list above shows seven rows where the window has room (a workbook's sheets), at
+    // most close to half of it; the one below the rest.
     const int gap = MulDiv(4, static_cast<int>(frame.dpi), 96);
-    const int upper = std::max(FromDialogY(frame, 48), (bottom - gap) / 4);
+    const int row = frame.baseUnits.cy + MulDiv(5, static_cast<int>(frame.dpi), 96);
+    const int upper = std::clamp(8 * row + row / 2, 4 * row, std::max(4 * row, (bottom - gap) * 45 / 100));
     ::SetWindowPos(frame.lists[0], nullptr, 0, 0, client.right, upper, SWP_NOZORDER | SWP_NOACTIVATE);
     ::SetWindowPos(frame.lists[1], nullptr, 0, upper + gap, client.right, std::max(0, bottom - upper - gap),
                    SWP_NOZORDER | SWP_NOACTIVATE);
