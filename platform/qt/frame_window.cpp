@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
+#include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -284,6 +285,9 @@ protected:
         }
     }
     void dragEnterEvent(QDragEnterEvent* event) override {
+        if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override {
         if (event->mimeData()->hasUrls()) event->acceptProposedAction();
     }
     void dropEvent(QDropEvent* event) override {

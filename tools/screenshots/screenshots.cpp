@@ -30,7 +30,7 @@
 #include "platform/frame_events.h"
 #include "res/resource.h"
 #include "schedule_window/commands.h"
-#include "schedule_window/schedule_wnd.h"
+#include "schedule_window/scripted_window.h"
 
 namespace {
 
@@ -105,40 +105,23 @@ bool RenderViewer(const char* tableTitle, const QString& path) {
     return saved;
 }
 
-// The window, driven from inside its loop once it is shown.
-class ScriptedWindow : public CScheduleWnd {
-public:
-    explicit ScriptedWindow(std::function<void(ScriptedWindow&)> script) : m_script(std::move(script)) {}
-
-    void WaitUntilIdle() {
-        QElapsedTimer waited;
-        waited.start();
-        while (Busy() && waited.elapsed() < 60000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            QThread::msleep(5);
-        }
-        QCoreApplication::processEvents();
+// Runs the window's messages until its run has ended.
+void WaitUntilIdle(const CScheduleWnd& window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (window.Busy() && waited.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(5);
     }
-
-protected:
-    void OnCreate() override {
-        CScheduleWnd::OnCreate();
-        Post([this] {
-            m_script(*this);
-            Close();
-        });
-    }
-
-private:
-    std::function<void(ScriptedWindow&)> m_script;
-};
+    QCoreApplication::processEvents();
+}
 
 // The window with the workbook open: the pump sheet given its values, the fans' sheet shown;
 // and the values dialog as it asks for them.
 int RenderWindow(const QString& workbook, const QString& windowPath, const QString& valuesPath) {
     int failures = 0;
-    ScriptedWindow window([&](ScriptedWindow& shown) {
-        shown.WaitUntilIdle();
+    CScriptedScheduleWnd window([&](CScriptedScheduleWnd& shown) {
+        WaitUntilIdle(shown);
         QWidget* frame = Widget(shown);
         frame->resize(1100, 620);
         const CheckedSchedule* schedule = shown.Shown();
@@ -155,7 +138,7 @@ int RenderWindow(const QString& workbook, const QString& windowPath, const QStri
             dialog->findChild<QPushButton*>(QString::number(IDOK))->click();
         });
         platform::FrameEvents::Command(shown, kCommandSheetValues);
-        shown.WaitUntilIdle();
+        WaitUntilIdle(shown);
         schedule = shown.Shown();
         for (std::size_t i = 0; schedule && i < schedule->sheets.size(); ++i) {
             if (schedule->sheets[i].sheet.name == "风机") shown.List(0).Select(i);

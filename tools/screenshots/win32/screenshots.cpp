@@ -15,7 +15,7 @@
 #include "platform/app.h"
 #include "platform/frame_events.h"
 #include "schedule_window/commands.h"
-#include "schedule_window/schedule_wnd.h"
+#include "schedule_window/scripted_window.h"
 #include "platform/message_box.h"
 #include "res/resource.h"
 #include "window_capture.h"
@@ -77,28 +77,11 @@ bool RenderViewer(const char* tableTitle, int down, int right, const std::string
     return saved;
 }
 
-// The 设备表校核 window, driven from inside its loop once it is shown.
-class ScriptedWindow : public CScheduleWnd {
-public:
-    explicit ScriptedWindow(std::function<void(ScriptedWindow&)> script) : m_script(std::move(script)) {}
-
-protected:
-    void OnCreate() override {
-        CScheduleWnd::OnCreate();
-        Post([this] {
-            m_script(*this);
-            Close();
-        });
-    }
-
-private:
-    std::function<void(ScriptedWindow&)> m_script;
-};
 
 // The window with the project's workbook: the pump sheet given its values, the fans' sheet shown.
 bool RenderWindow(const std::string& workbook, const std::string& path) {
     bool saved = false;
-    ScriptedWindow window([&](ScriptedWindow& shown) {
+    CScriptedScheduleWnd window([&](CScriptedScheduleWnd& shown) {
         capture::PumpUntil([&] { return !shown.Busy(); });
         capture::Resize(shown.GetSafeHandle(), 1100, 640);
         const CheckedSchedule* schedule = shown.Shown();

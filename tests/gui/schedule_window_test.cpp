@@ -1,0 +1,504 @@
+// The 设备表校核 window on Qt, offscreen: a project's workbook opened by argument and a CSV file
+// by a drop, its lists held against zembrook-check's tables for the same files; sorting and the
+// filter; a unit in its dialog; values for a whole sheet; saving and the 计算书 through the
+// seams for the file dialogs and the browser; cancelling, a bad file, a changed file.
+#include <QAccessible>
+#include <QAccessibleTableCellInterface>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "frame/number.h"
+#include "gui_test.h"
+#include "platform/frame_window.h"
+#include "res/resource.h"
+#include "schedule/check/checks.h"
+#include "schedule/schedule.h"
+#include "schedule/text/escape.h"
+#include "schedule_fixture.h"
+#include "window_driver.h"
+
+namespace {
+
+using namespace schedule_fixture;
+using Grid = std::vector<std::vector<std::string>>;
+
+const QColor kInvalidColour(0x9C, 0x57, 0x00);
+
+struct Project {
+    Folder folder;
+    std::string path = folder.Path("项目设备表.xlsx");
+    Project() { WriteWorkbook(path, ProjectWorkbook()); }
+};
+
+std::vector<std::string> CountsRow(const Counts& counts) {
+    return {std::to_string(counts.units), std::to_string(counts.comply), std::to_string(counts.fail),
+            std::to_string(counts.invalid)};
+}
+
+std::vector<std::string> Tail(const std::vector<std::string>& row, std::size_t from) {
+    return {row.begin() + static_cast<std::ptrdiff_t>(from), row.end()};
+}
+
+int RowNamed(QTableView* list, const std::string& name) {
+    const Grid rows = Rows(list);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i][0] == name) return static_cast<int>(i);
+    }
+    ADD_FAILURE() << "no row " << name;
+    return 0;
+}
+
+std::size_t ColumnNamed(QTableView* list, const std::string& title) {
+    const std::vector<std::string> headers = Headers(list);
+    const auto found = std::find(headers.begin(), headers.end(), title);
+    EXPECT_NE(found, headers.end()) << "no column " << title;
+    return static_cast<std::size_t>(found - headers.begin());
+}
+
+std::vector<std::string> Column(const Grid& rows, std::size_t column) {
+    std::vector<std::string> cells;
+    for (const auto& row : rows)
+        cells.push_back(row[column]);
+    return cells;
+}
+
+// Records the file dialogs' requests and answers each with the next path given.
+struct FileDialogs {
+    std::vector<FileDialogRequest> requests;
+    std::vector<std::string> answers;
+    FileDialogHandler previous;
+    FileDialogs() {
+        previous = SetFileDialogHandler([this](const FileDialogRequest& request) -> std::optional<CString> {
+            requests.push_back(request);
+            if (answers.empty()) return std::nullopt;
+            const std::string answer = answers.front();
+            answers.erase(answers.begin());
+            return answer;
+        });
+    }
+    ~FileDialogs() { SetFileDialogHandler(previous); }
+};
+
+struct OpenedDocuments {
+    std::vector<std::string> paths;
+    OpenDocumentHandler previous;
+    OpenedDocuments() {
+        previous = SetOpenDocumentHandler([this](const CString& path) {
+            paths.push_back(path);
+            return true;
+        });
+    }
+    ~OpenedDocuments() { SetOpenDocumentHandler(previous); }
+};
+
+TEST(ScheduleWindow, OpensTheFileItIsGivenWithEverySheetAndUnitAsZembrookCheckTablesThem) {
+    Project project;
+    MessageLog messages;
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        EXPECT_EQ(WindowWidget(window)->windowTitle(), Utf8("项目设备表.xlsx - 设备表校核"));
+        QTableView* sheets = ListView(window, 0);
+        EXPECT_EQ(Headers(sheets), (std::vector<std::string>{"工作表", "校核", "设备数", "符合", "不符合", "输入无效"}));
+        const Grid shown = Rows(sheets);
+        ASSERT_EQ(shown.size(), 4u);
+        EXPECT_EQ(Column(shown, 0), (std::vector<std::string>{"封面", "风机", "冷水机组", "空调水泵"}));
+        EXPECT_EQ(shown[0][1], "未识别，未校核（前 20 行里没有表头）");
+        EXPECT_EQ(shown[3][1], "缺少统一取值：供回水温差(℃)、最大输送能效比");
+        EXPECT_EQ(Tail(shown[3], 2), (std::vector<std::string>{"", "", "", ""}));
+
+        Counts total;
+        for (const auto& [sheet, keyword] : {std::pair{"风机", "fan"}, std::pair{"冷水机组", "cop"}}) {
+            SCOPED_TRACE(sheet);
+            const Table table = CheckedTable(project.path, sheet);
+            const Counts counts = CountsOf(table);
+            const int row = RowNamed(sheets, sheet);
+            EXPECT_EQ(shown[static_cast<std::size_t>(row)][1], batch::FindCheck(keyword)->title);
+            EXPECT_EQ(Tail(shown[static_cast<std::size_t>(row)], 2), CountsRow(counts));
+            ClickRow(sheets, row);
+            QTableView* units = ListView(window, 1);
+            EXPECT_EQ(Headers(units).front(), "设备");
+            EXPECT_EQ(Headers(units).back(), "结论");
+            EXPECT_EQ(Rows(units), ExpectedUnits(table, keyword, Headers(units)));
+            total.units += counts.units, total.comply += counts.comply, total.fail += counts.fail,
+                total.invalid += counts.invalid;
+        }
+        EXPECT_EQ(StatusText(window), "项目设备表.xlsx　4 张工作表　" + std::to_string(total.units) + " 台设备　符合 " +
+                                          std::to_string(total.comply) + "　不符合 " + std::to_string(total.fail) +
+                                          "　输入无效 " + std::to_string(total.invalid));
+    });
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST(ScheduleWindow, VerdictsShowInTheDialogsColoursAnInvalidUnitsReasonInAThird) {
+    Project project;
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        ClickRow(ListView(window, 0), RowNamed(ListView(window, 0), "风机"));
+        QTableView* units = ListView(window, 1);
+        const Table table = CheckedTable(project.path, "风机");
+        const int verdict = static_cast<int>(ColumnNamed(units, "结论"));
+        for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
+            const std::string said = table.Field(static_cast<std::size_t>(row), "verdict");
+            const QColor expected = said == "输入无效"                            ? kInvalidColour
+                                    : said.find("不符合") != std::string::npos ? kRed
+                                                                               : kDarkGreen;
+            EXPECT_EQ(CellColour(units, row, verdict), expected) << said;
+            EXPECT_EQ(CellColour(units, row, 0), kBlack);
+        }
+    });
+}
+
+TEST(ScheduleWindow, AFileDroppedOnTheEmptyWindowOpens) {
+    Folder folder;
+    const std::string csv = folder.Path("风机表.csv");
+    WriteFile(csv, FanScheduleCsv());
+    RunWindow(std::nullopt, [&](CScheduleWnd& window) {
+        EXPECT_EQ(WindowWidget(window)->windowTitle(), Utf8("设备表校核"));
+        const auto hint = WindowWidget(window)->findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(hint.begin(), hint.end(), [](const QLabel* label) {
+            return label->isVisible() && label->text() == Utf8("打开或拖入设备表：.xlsx 或 .csv");
+        }));
+        EXPECT_FALSE(MenuEntryEnabled(window, "保存校核结果(&S)..."));
+        DropFiles(window, {csv});
+        WaitUntilIdle(window);
+        EXPECT_EQ(WindowWidget(window)->windowTitle(), Utf8("风机表.csv - 设备表校核"));
+        const Table table = CheckedTable(csv, "");
+        const Grid sheets = Rows(ListView(window, 0));
+        ASSERT_EQ(sheets.size(), 1u);
+        EXPECT_EQ(sheets[0][0], "风机表.csv");
+        EXPECT_EQ(Tail(sheets[0], 2), CountsRow(CountsOf(table)));
+        QTableView* units = ListView(window, 1);
+        EXPECT_EQ(Rows(units), ExpectedUnits(table, "fan", Headers(units)));
+        EXPECT_TRUE(MenuEntryEnabled(window, "保存校核结果(&S)..."));
+    });
+}
+
+TEST(ScheduleWindow, AHeaderClickSortsTheWorstMarginFirstAndTheFilterKeepsTheFailingUnits) {
+    Project project;
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        ClickRow(ListView(window, 0), RowNamed(ListView(window, 0), "风机"));
+        QTableView* units = ListView(window, 1);
+        const Table table = CheckedTable(project.path, "风机");
+        // The units by their margin, as zembrook-check states it; one without any is the worst.
+        std::vector<std::pair<double, std::string>> margins;
+        for (std::size_t row = 0; row < table.rows.size(); ++row)
+            margins.emplace_back(ReadWholeNumber(table.Field(row, "margin")).value_or(-1e300), table.Field(row, "编号"));
+        std::stable_sort(margins.begin(), margins.end());
+        std::vector<std::string> ascending;
+        for (const auto& [margin, name] : margins)
+            ascending.push_back(name);
+
+        const std::size_t margin = ColumnNamed(units, "余量");
+        ClickHeader(units, static_cast<int>(margin));
+        EXPECT_EQ(Column(Rows(units), 0), ascending);
+        ClickHeader(units, static_cast<int>(margin));
+        EXPECT_EQ(Column(Rows(units), 0), std::vector<std::string>(ascending.rbegin(), ascending.rend()));
+        ClickHeader(units, 0);
+        EXPECT_EQ(Column(Rows(units), 0), (std::vector<std::string>{"AHU-1", "AHU-2", "EF-1", "EF-2", "PAU-1"}));
+
+        // 只显示不符合和无效: the sorted order stays, the compliant units go.
+        std::vector<std::string> failing;
+        for (std::size_t row = 0; row < table.rows.size(); ++row) {
+            if (table.Field(row, "verdict").find("不符合") != std::string::npos ||
+                table.Field(row, "verdict") == "输入无效")
+                failing.push_back(table.Field(row, "编号"));
+        }
+        std::sort(failing.begin(), failing.end());
+        ASSERT_FALSE(MenuEntryChecked(window, "只显示不符合和无效(&N)"));
+        for (QAction* menu : qobject_cast<QMainWindow*>(WindowWidget(window))->menuBar()->actions()) {
+            for (QAction* entry : menu->menu()->actions()) {
+                if (entry->text() == Utf8("只显示不符合和无效(&N)")) entry->trigger();
+            }
+        }
+        EXPECT_TRUE(MenuEntryChecked(window, "只显示不符合和无效(&N)"));
+        EXPECT_EQ(Column(Rows(units), 0), failing);
+        // Another sheet keeps the filter.
+        ClickRow(ListView(window, 0), RowNamed(ListView(window, 0), "冷水机组"));
+        EXPECT_FALSE(Rows(units).empty());
+        for (const auto& row : Rows(units))
+            EXPECT_TRUE(row.back().find("不符合") != std::string::npos || row.back().rfind("输入无效", 0) == 0)
+                << row.back();
+    });
+}
+
+TEST(ScheduleWindow, EnterOpensAUnitInItsOwnDialogFilledInAndCheckedAndTheListStays) {
+    Project project;
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        ClickRow(ListView(window, 0), RowNamed(ListView(window, 0), "风机"));
+        QTableView* units = ListView(window, 1);
+        const Grid before = Rows(units);
+        const int row = RowNamed(units, "AHU-2");
+        const std::string verdict = before[static_cast<std::size_t>(row)].back();
+        ClickRow(units, row);
+        bool opened = false;
+        OnNextModal([&](QWidget* dialog) {
+            opened = true;
+            EXPECT_EQ(dialog->windowTitle(), Utf8("风机单位风量耗功率限值"));
+            EXPECT_EQ(dialog->findChild<QLineEdit*>(QString::number(IDC_PCL_PRESSURE))->text(), Utf8("1350"));
+            EXPECT_EQ(dialog->findChild<QLineEdit*>(QString::number(IDC_PCL_EFFICIENCY))->text(), Utf8("68"));
+            EXPECT_TRUE(dialog->findChild<QCheckBox*>(QString::number(IDC_PCL_PREHEAT_COIL))->isChecked());
+            EXPECT_FALSE(dialog->findChild<QCheckBox*>(QString::number(IDC_PCL_WET_FILM))->isChecked());
+            EXPECT_EQ(dialog->findChild<QLabel*>(QString::number(IDC_PCL_LIMIT_LABEL))->text(),
+                      Utf8("单位风量耗功率限值[W/(m^3/h)]: 0.42"));
+            QLabel* said = dialog->findChild<QLabel*>(QString::number(IDC_PCL_VERDICT));
+            EXPECT_EQ(said->text().toStdString(), verdict);
+            EXPECT_EQ(VerdictColour(said), kRed);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        Press(units, QKeySequence(Qt::Key_Return));
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(Rows(units), before);
+
+        // A chiller: the type as its drop-down lists it.
+        ClickRow(ListView(window, 0), RowNamed(ListView(window, 0), "冷水机组"));
+        ClickRow(units, RowNamed(units, "CH-2"));
+        OnNextModal([&](QWidget* dialog) {
+            EXPECT_EQ(dialog->findChild<QComboBox*>(QString::number(IDC_COP_TYPE))->currentText(), Utf8("水冷-螺杆式"));
+            EXPECT_EQ(dialog->findChild<QLineEdit*>(QString::number(IDC_COP_CAPACITY))->text(), Utf8("703"));
+            EXPECT_EQ(dialog->findChild<QLabel*>(QString::number(IDC_COP_VERDICT))->text().toStdString(),
+                      Rows(units)[1].back());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        Press(units, QKeySequence(Qt::Key_Return));
+    });
+}
+
+TEST(ScheduleWindow, ValuesForAWholeSheetCheckItAsZembrookCheckDoesWithSet) {
+    Project project;
+    MessageLog messages;
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        QTableView* sheets = ListView(window, 0);
+        const int pumps = RowNamed(sheets, "空调水泵");
+        ClickRow(sheets, pumps);
+        EXPECT_TRUE(MenuEntryEnabled(window, "补充统一取值(&U)..."));
+        // An empty ΔT is refused with the check's own words, the dialog staying open.
+        OnNextModal([&](QWidget* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), Utf8("补充统一取值"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(IDOK)), Qt::LeftButton);
+            EXPECT_EQ(messages.texts, (std::vector<std::string>{"供回水温差(℃)：请输入数值"}));
+            EXPECT_TRUE(dialog->isVisible());
+            auto* deltaT = dialog->findChild<QLineEdit*>(QStringLiteral("1111"));
+            ASSERT_NE(deltaT, nullptr);
+            EXPECT_TRUE(deltaT->hasFocus());
+            QTest::keyClicks(deltaT, QStringLiteral("5"));
+            auto* cell = dialog->findChild<QComboBox*>(QStringLiteral("1114"));
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->currentText(), QString());
+            EXPECT_GT(cell->findText(Utf8("空调冷水管道")), -1);
+            cell->lineEdit()->insert(Utf8("空调冷水管道")); // typed through an input method
+            QTest::keyClick(cell->lineEdit(), Qt::Key_Return);
+        });
+        Press(sheets, QKeySequence(Qt::Key_Return));
+        WaitUntilIdle(window);
+        const std::vector<batch::Given> given = {{"delta_t", "5"}, {"cell", "空调冷水管道"}};
+        const Table table = CheckedTable(project.path, "空调水泵", given);
+        const Grid shown = Rows(sheets);
+        EXPECT_EQ(shown[static_cast<std::size_t>(pumps)][1], "水系统输送能效比（供回水温差(℃) 5，单元格 空调冷水管道）");
+        EXPECT_EQ(Tail(shown[static_cast<std::size_t>(pumps)], 2), CountsRow(CountsOf(table)));
+        QTableView* units = ListView(window, 1);
+        EXPECT_EQ(Rows(units), ExpectedUnits(table, "water", Headers(units)));
+
+        // Saved, the workbook has them as zembrook-check --set writes them.
+        FileDialogs files;
+        const std::string saved = project.folder.Path("结果.xlsx");
+        const std::string reference = project.folder.Path("参照.xlsx");
+        files.answers = {saved};
+        Press(units, QKeySequence(Qt::CTRL | Qt::Key_S));
+        WaitUntilIdle(window);
+        WriteCheckedWorkbook(project.path, reference, "空调水泵", given);
+        for (const char* sheet : {"风机", "冷水机组", "空调水泵", "汇总"})
+            EXPECT_EQ(SheetTexts(saved, sheet), SheetTexts(reference, sheet)) << sheet;
+    });
+    EXPECT_EQ(messages.texts.size(), 1u);
+}
+
+TEST(ScheduleWindow, SavesWhatZembrookCheckWritesAndNeverOverTheSchedule) {
+    Project project;
+    MessageLog messages;
+    FileDialogs files;
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        QTableView* units = ListView(window, 1);
+        const std::string saved = project.folder.Path("校核结果.xlsx");
+        files.answers = {saved};
+        Press(units, QKeySequence(Qt::CTRL | Qt::Key_S));
+        WaitUntilIdle(window);
+        ASSERT_EQ(files.requests.size(), 1u);
+        EXPECT_TRUE(files.requests[0].save);
+        EXPECT_EQ(files.requests[0].patterns, (std::vector<CString>{"*.xlsx"}));
+        EXPECT_EQ(files.requests[0].proposed, project.folder.Path("项目设备表-校核.xlsx"));
+        const std::string reference = project.folder.Path("参照.xlsx");
+        WriteCheckedWorkbook(project.path, reference, "", {});
+        for (const char* sheet : {"风机", "冷水机组", "汇总"})
+            EXPECT_EQ(SheetTexts(saved, sheet), SheetTexts(reference, sheet)) << sheet;
+        EXPECT_NE(StatusText(window).find("已写入 校核结果.xlsx"), std::string::npos);
+        EXPECT_TRUE(messages.texts.empty());
+
+        // Over the schedule itself: refused, the schedule as it was.
+        const std::string before = ReadFile(project.path);
+        files.answers = {project.path};
+        Press(units, QKeySequence(Qt::CTRL | Qt::Key_S));
+        WaitUntilIdle(window);
+        ASSERT_EQ(messages.texts.size(), 1u);
+        EXPECT_NE(messages.texts[0].find("就是设备表"), std::string::npos) << messages.texts[0];
+        EXPECT_EQ(ReadFile(project.path), before);
+
+        // Into a folder that does not exist: the reason, and nothing lost.
+        files.answers = {project.folder.Path("没有的文件夹/结果.xlsx")};
+        Press(units, QKeySequence(Qt::CTRL | Qt::Key_S));
+        WaitUntilIdle(window);
+        EXPECT_EQ(messages.texts.size(), 2u);
+        EXPECT_EQ(Rows(ListView(window, 0)).size(), 4u);
+    });
+}
+
+TEST(ScheduleWindow, TheReportAsksTheProjectsNameThenOpensInTheBrowser) {
+    Project project;
+    MessageLog messages;
+    FileDialogs files;
+    OpenedDocuments opened;
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        const std::string report = project.folder.Path("计算书.html");
+        files.answers = {report};
+        OnNextModal([&](QWidget* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), Utf8("生成计算书"));
+            auto* name = dialog->findChild<QLineEdit*>(QString::number(IDC_PROJECT_NAME));
+            EXPECT_EQ(name->text(), Utf8("某办公楼 暖通空调设备表")); // the cover's first line
+            EXPECT_EQ(name->selectedText(), name->text());
+            name->insert(Utf8("某办公楼")); // typed through an input method, over the selection
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        Press(ListView(window, 1), QKeySequence(Qt::CTRL | Qt::Key_P));
+        WaitUntilIdle(window);
+        ASSERT_EQ(files.requests.size(), 1u);
+        EXPECT_EQ(files.requests[0].proposed, project.folder.Path("项目设备表-计算书.html"));
+        EXPECT_EQ(opened.paths, (std::vector<std::string>{report}));
+        const std::string html = ReadFile(report);
+        EXPECT_NE(html.find("<title>计算书 - 设备表校核 - 某办公楼</title>"), std::string::npos);
+        EXPECT_TRUE(messages.texts.empty());
+    });
+}
+
+TEST(ScheduleWindow, CancellingARunKeepsTheScheduleShownBefore) {
+    Folder folder;
+    const std::string small = folder.Path("风机表.csv");
+    const std::string large = folder.Path("长表.csv");
+    WriteFile(small, FanScheduleCsv());
+    WriteFile(large, LongFanScheduleCsv(300000));
+    MessageLog messages;
+    RunWindow(small, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        const Grid units = Rows(ListView(window, 1));
+        DropFiles(window, {large});
+        ASSERT_TRUE(window.Busy());
+        auto* cancel = WindowWidget(window)->findChild<QPushButton*>(QStringLiteral("cancel"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cancel->isVisible(); }));
+        Press(ListView(window, 1), QKeySequence(Qt::Key_Escape));
+        WaitUntilIdle(window);
+        EXPECT_FALSE(cancel->isVisible());
+        EXPECT_EQ(WindowWidget(window)->windowTitle(), Utf8("风机表.csv - 设备表校核"));
+        EXPECT_EQ(Rows(ListView(window, 1)), units);
+
+        // Closing during a run stops it: the test ends.
+        DropFiles(window, {large});
+        ASSERT_TRUE(window.Busy());
+    });
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST(ScheduleWindow, AnUnreadableFileSaysWhatZembrookCheckSaysAndTheScheduleStays) {
+    Project project;
+    const std::string damaged = project.folder.Path("坏的.xlsx");
+    WriteFile(damaged, std::string("PK\x03\x04 not a workbook", 22));
+    const std::string noHeader = project.folder.Path("无表头.csv");
+    WriteFile(noHeader, "说明\r\n这不是设备表\r\n");
+    MessageLog messages;
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        const Grid sheets = Rows(ListView(window, 0));
+        for (const std::string& bad : {damaged, noHeader}) {
+            DropFiles(window, {bad});
+            WaitUntilIdle(window);
+            EXPECT_EQ(WindowWidget(window)->windowTitle(), Utf8("项目设备表.xlsx - 设备表校核"));
+            EXPECT_EQ(Rows(ListView(window, 0)), sheets);
+        }
+        std::string line;
+        EXPECT_FALSE(batch::Schedule::Open(damaged, std::nullopt, {}, line));
+        ASSERT_EQ(messages.texts.size(), 2u);
+        EXPECT_EQ(messages.texts[0], line);
+        EXPECT_EQ(messages.texts[1], batch::ShowPath(noHeader) + ": 未识别，未校核（前 20 行里没有表头）");
+    });
+}
+
+TEST(ScheduleWindow, F5ReadsTheChangedFileAndAStaleScheduleIsNotSaved) {
+    Folder folder;
+    const std::string csv = folder.Path("风机表.csv");
+    WriteFile(csv, FanScheduleCsv());
+    MessageLog messages;
+    FileDialogs files;
+    RunWindow(csv, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        // The engineer fixes the missing efficiency in Excel...
+        std::string fixed = FanScheduleCsv();
+        fixed.replace(fixed.find("EF-2,650,,"), 10, "EF-2,650,55,");
+        WriteFile(csv, fixed);
+        files.answers = {folder.Path("结果.xlsx")};
+        Press(ListView(window, 1), QKeySequence(Qt::CTRL | Qt::Key_S));
+        WaitUntilIdle(window);
+        ASSERT_EQ(messages.texts.size(), 1u);
+        EXPECT_EQ(messages.texts[0], "设备表在校核后改过了：请先按 F5 重新校核，再保存");
+        // ...and presses F5.
+        Press(ListView(window, 1), QKeySequence(Qt::Key_F5));
+        WaitUntilIdle(window);
+        const Table table = CheckedTable(csv, "");
+        EXPECT_EQ(CountsOf(table).invalid, 0u);
+        QTableView* units = ListView(window, 1);
+        EXPECT_EQ(Rows(units), ExpectedUnits(table, "fan", Headers(units)));
+    });
+}
+
+TEST(ScheduleWindow, KeyboardAndScreenReaders) {
+    Project project;
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        QTableView* sheets = ListView(window, 0);
+        QTableView* units = ListView(window, 1);
+        EXPECT_EQ(sheets->accessibleName(), Utf8("工作表"));
+        EXPECT_EQ(units->accessibleName(), Utf8("设备"));
+        // Tab between the two lists.
+        units->setFocus();
+        Press(units, QKeySequence(Qt::Key_Tab));
+        EXPECT_TRUE(sheets->hasFocus());
+        Press(sheets, QKeySequence(Qt::Key_Tab));
+        EXPECT_TRUE(units->hasFocus());
+        // A cell is read with its column's header.
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(units);
+        ASSERT_NE(table, nullptr);
+        QAccessibleTableInterface* cells = table->tableInterface();
+        ASSERT_NE(cells, nullptr);
+        QAccessibleInterface* cell = cells->cellAt(0, 0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), QString::fromStdString(Rows(units)[0][0]));
+        const auto headers = cell->tableCellInterface()->columnHeaderCells();
+        ASSERT_EQ(headers.size(), 1);
+        EXPECT_EQ(headers[0]->text(QAccessible::Name), Utf8("设备"));
+    });
+}
+
+} // namespace
