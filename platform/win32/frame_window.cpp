@@ -15,6 +15,7 @@
 #include "platform/frame_events.h"
 #include "platform/frame_toolkit.h"
 #include "platform/win32/accessible_name.h"
+#include "platform/win32/frame_loop.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/window.h"
 
@@ -472,6 +473,16 @@ std::wstring Filter(const std::string& name, const std::vector<std::string>& pat
 
 } // namespace
 
+bool TranslateFrameMessage(MSG& message) {
+    HWND root = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    wchar_t name[32] = {};
+    if (!root || !::GetClassNameW(root, name, 32) || std::wstring(name) != kClassName) return false;
+    Frame* frame = FrameOf(root);
+    if (!frame) return false;
+    if (frame->accelerators && ::TranslateAcceleratorW(root, frame->accelerators, &message)) return true;
+    return ::IsDialogMessageW(root, &message) != FALSE;
+}
+
 } // namespace platform::win32
 
 namespace platform::toolkit {
@@ -502,8 +513,7 @@ void RunFrame(CFrameWnd& frame, const FrameSpec& spec) {
     }
     MSG message{};
     while (!state->finished && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (state->accelerators && ::TranslateAcceleratorW(window, state->accelerators, &message)) continue;
-        if (::IsDialogMessageW(window, &message)) continue;
+        if (win32::TranslateFrameMessage(message)) continue;
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
     }

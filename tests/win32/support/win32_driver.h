@@ -15,7 +15,7 @@ namespace win32_test {
 
 using platform::WindowHandle;
 
-enum class Key { Enter, Escape, Tab, ShiftTab, Up, Down, Left, Right, Space };
+enum class Key { Enter, Escape, Tab, ShiftTab, Up, Down, Left, Right, Space, F5 };
 
 // Focuses `target` and presses the key: down and up, through the message loop.
 void PressKey(WindowHandle target, Key key);
@@ -26,6 +26,8 @@ void TypeInto(WindowHandle field, const std::string& utf8);
 void PasteInto(WindowHandle field, const std::string& utf8);
 // Focuses `target` and presses the letter with Ctrl and Shift held, through the message loop.
 void PressCtrlShift(WindowHandle target, char letter);
+// The same with Ctrl alone.
+void PressCtrl(WindowHandle target, char letter);
 // The clipboard: its Unicode text (as UTF-8, CR LF as stored), its "HTML Format" as stored, and
 // a text put on it.
 std::string ClipboardText();

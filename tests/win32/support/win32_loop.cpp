@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/frame_loop.h"
 #include "platform/win32/window.h"
 
 namespace win32_test {
@@ -152,6 +153,7 @@ void Pump() {
         }
         HWND root = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
         if (root && IsDialogWindow(root) && ::IsDialogMessageW(root, &message)) continue;
+        if (platform::win32::TranslateFrameMessage(message)) continue;
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
     }

@@ -1,0 +1,411 @@
+// The 设备表校核 window on Win32, in-process under Wine: a project's workbook opened by argument
+// and a CSV file dropped, the report-view lists held against zembrook-check's tables for the
+// same files; the menu bar; the verdict colours; sorting and the filter; a unit in its dialog;
+// values for a whole sheet; saving and the 计算书 through the seams; cancelling; a bad file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "dialog_test.h"
+#include "frame/number.h"
+#include "frame_driver.h"
+#include "platform/frame_window.h"
+#include "res/resource.h"
+#include "schedule/check/checks.h"
+#include "schedule/schedule.h"
+#include "schedule/text/escape.h"
+#include "schedule_fixture.h"
+#include "schedule_window/commands.h"
+#include "schedule_window/scripted_window.h"
+#include "win32_inspect.h"
+
+namespace {
+
+using namespace schedule_fixture;
+using namespace win32_test;
+using Grid = std::vector<std::vector<std::string>>;
+
+constexpr std::uint32_t kDarkGreen = 0x004200; // 0x00BBGGRR
+constexpr std::uint32_t kRed = 0x0000FF;
+constexpr std::uint32_t kInvalidBrown = 0x00579C;
+
+struct Project {
+    Folder folder;
+    std::string path = folder.Path("project.xlsx");
+    Project() { WriteWorkbook(path, ProjectWorkbook()); }
+};
+
+// Runs the window; `script` runs inside its loop once it is shown, and the window closes after.
+void RunWindow(const std::optional<std::string>& path, const std::function<void(CScheduleWnd&)>& script) {
+    Watchdog watchdog;
+    bool ran = false;
+    CScriptedScheduleWnd window([&](CScriptedScheduleWnd& shown) {
+        ran = true;
+        script(shown);
+    });
+    window.Run(path);
+    EXPECT_TRUE(ran) << "the test script never ran";
+}
+
+void WaitUntilIdle(CScheduleWnd& window) {
+    const auto started = std::chrono::steady_clock::now();
+    while (window.Busy() && std::chrono::steady_clock::now() - started < std::chrono::minutes(1)) {
+        Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        NoteProgress();
+    }
+    EXPECT_FALSE(window.Busy()) << "the run never ended";
+    Pump();
+}
+
+WindowHandle ListOf(CScheduleWnd& window, int which) {
+    return window.List(which).GetSafeHandle();
+}
+
+int RowNamed(WindowHandle list, const std::string& name) {
+    const Grid rows = ListRows(list);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i][0] == name) return static_cast<int>(i);
+    }
+    ADD_FAILURE() << "no row " << name;
+    return 0;
+}
+
+int ColumnNamed(WindowHandle list, const std::string& title) {
+    const std::vector<std::string> headers = ListHeaders(list);
+    const auto found = std::find(headers.begin(), headers.end(), title);
+    EXPECT_NE(found, headers.end()) << "no column " << title;
+    return static_cast<int>(found - headers.begin());
+}
+
+std::vector<std::string> Column(const Grid& rows, std::size_t column) {
+    std::vector<std::string> cells;
+    for (const auto& row : rows)
+        cells.push_back(row[column]);
+    return cells;
+}
+
+std::vector<std::string> CountsRow(const Counts& counts) {
+    return {std::to_string(counts.units), std::to_string(counts.comply), std::to_string(counts.fail),
+            std::to_string(counts.invalid)};
+}
+
+std::vector<std::string> Tail(const std::vector<std::string>& row, std::size_t from) {
+    return {row.begin() + static_cast<std::ptrdiff_t>(from), row.end()};
+}
+
+bool Paints(const std::vector<std::uint32_t>& colours, std::uint32_t colour) {
+    return std::find(colours.begin(), colours.end(), colour) != colours.end();
+}
+
+struct FileDialogs {
+    std::vector<FileDialogRequest> requests;
+    std::vector<std::string> answers;
+    FileDialogHandler previous;
+    FileDialogs() {
+        previous = SetFileDialogHandler([this](const FileDialogRequest& request) -> std::optional<CString> {
+            requests.push_back(request);
+            if (answers.empty()) return std::nullopt;
+            const std::string answer = answers.front();
+            answers.erase(answers.begin());
+            return answer;
+        });
+    }
+    ~FileDialogs() { SetFileDialogHandler(previous); }
+};
+
+TEST(ScheduleWindow, OpensTheFileItIsGivenWithEverySheetAndUnitAsZembrookCheckTablesThem) {
+    Project project;
+    MessageLog messages;
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        EXPECT_EQ(Text(window.GetSafeHandle()), "project.xlsx - 设备表校核");
+        EXPECT_TRUE(FrameOf(window.GetSafeHandle()).resizable);
+        EXPECT_TRUE(FrameOf(window.GetSafeHandle()).maximizeBox);
+        EXPECT_EQ(MenuTexts(window.GetSafeHandle()),
+                  (std::vector<std::string>{"文件(&F)", "  打开(&O)...\tCtrl+O", "  重新校核(&R)\tF5",
+                                            "  补充统一取值(&U)...", "-", "  保存校核结果(&S)...\tCtrl+S",
+                                            "  生成计算书(&P)...\tCtrl+P", "-", "  退出(&X)", "查看(&V)",
+                                            "  只显示不符合和无效(&N)", "帮助(&H)", "  关于 Zembrook(&A)..."}));
+        const WindowHandle sheets = ListOf(window, 0);
+        EXPECT_EQ(ListHeaders(sheets), (std::vector<std::string>{"工作表", "校核", "设备数", "符合", "不符合", "输入无效"}));
+        const Grid shown = ListRows(sheets);
+        ASSERT_EQ(shown.size(), 4u);
+        EXPECT_EQ(Column(shown, 0), (std::vector<std::string>{"封面", "风机", "冷水机组", "空调水泵"}));
+        EXPECT_EQ(shown[0][1], "未识别，未校核（前 20 行里没有表头）");
+        EXPECT_EQ(shown[3][1], "缺少统一取值：供回水温差(℃)、最大输送能效比");
+        Counts total;
+        for (const auto& [sheet, keyword] : {std::pair{"风机", "fan"}, std::pair{"冷水机组", "cop"}}) {
+            SCOPED_TRACE(sheet);
+            const Table table = CheckedTable(project.path, sheet);
+            const Counts counts = CountsOf(table);
+            const int row = RowNamed(sheets, sheet);
+            EXPECT_EQ(shown[static_cast<std::size_t>(row)][1], batch::FindCheck(keyword)->title);
+            EXPECT_EQ(Tail(shown[static_cast<std::size_t>(row)], 2), CountsRow(counts));
+            ClickRow(sheets, row);
+            const WindowHandle units = ListOf(window, 1);
+            EXPECT_EQ(ListRows(units), ExpectedUnits(table, keyword, ListHeaders(units)));
+            total.units += counts.units, total.comply += counts.comply, total.fail += counts.fail,
+                total.invalid += counts.invalid;
+        }
+        EXPECT_EQ(StatusBarText(window.GetSafeHandle()),
+                  "project.xlsx　4 张工作表　" + std::to_string(total.units) + " 台设备　符合 " +
+                      std::to_string(total.comply) + "　不符合 " + std::to_string(total.fail) + "　输入无效 " +
+                      std::to_string(total.invalid));
+        // The lists are named for screen readers.
+        EXPECT_EQ(AccessibleName(sheets), "工作表");
+        EXPECT_EQ(AccessibleName(ListOf(window, 1)), "设备");
+    });
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST(ScheduleWindow, VerdictsShowInTheDialogsColours) {
+    Project project;
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        ClickRow(ListOf(window, 0), RowNamed(ListOf(window, 0), "风机"));
+        const WindowHandle units = ListOf(window, 1);
+        const Table table = CheckedTable(project.path, "风机");
+        const int verdict = ColumnNamed(units, "结论");
+        for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
+            const std::string said = table.Field(static_cast<std::size_t>(row), "verdict");
+            const std::uint32_t expected = said == "输入无效"                            ? kInvalidBrown
+                                           : said.find("不符合") != std::string::npos ? kRed
+                                                                                      : kDarkGreen;
+            const std::vector<std::uint32_t> colours = CellTextColours(units, row, verdict);
+            EXPECT_TRUE(Paints(colours, expected)) << said;
+            EXPECT_FALSE(Paints(CellTextColours(units, row, 0), expected)) << said;
+        }
+    });
+}
+
+TEST(ScheduleWindow, AFileDroppedOnTheEmptyWindowOpens) {
+    Folder folder;
+    const std::string csv = folder.Path("fans.csv");
+    WriteFile(csv, FanScheduleCsv());
+    RunWindow(std::nullopt, [&](CScheduleWnd& window) {
+        EXPECT_EQ(Text(window.GetSafeHandle()), "设备表校核");
+        EXPECT_FALSE(MenuCommandEnabled(window.GetSafeHandle(), kCommandSave));
+        DropFiles(window.GetSafeHandle(), {csv});
+        WaitUntilIdle(window);
+        EXPECT_EQ(Text(window.GetSafeHandle()), "fans.csv - 设备表校核");
+        const Table table = CheckedTable(csv, "");
+        const Grid sheets = ListRows(ListOf(window, 0));
+        ASSERT_EQ(sheets.size(), 1u);
+        EXPECT_EQ(sheets[0][0], "fans.csv");
+        EXPECT_EQ(Tail(sheets[0], 2), CountsRow(CountsOf(table)));
+        const WindowHandle units = ListOf(window, 1);
+        EXPECT_EQ(ListRows(units), ExpectedUnits(table, "fan", ListHeaders(units)));
+        EXPECT_TRUE(MenuCommandEnabled(window.GetSafeHandle(), kCommandSave));
+    });
+}
+
+TEST(ScheduleWindow, AHeaderClickSortsTheWorstMarginFirstAndTheFilterKeepsTheFailingUnits) {
+    Project project;
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        ClickRow(ListOf(window, 0), RowNamed(ListOf(window, 0), "风机"));
+        const WindowHandle units = ListOf(window, 1);
+        const Table table = CheckedTable(project.path, "风机");
+        std::vector<std::pair<double, std::string>> margins;
+        for (std::size_t row = 0; row < table.rows.size(); ++row)
+            margins.emplace_back(ReadWholeNumber(table.Field(row, "margin")).value_or(-1e300), table.Field(row, "编号"));
+        std::stable_sort(margins.begin(), margins.end());
+        std::vector<std::string> ascending;
+        for (const auto& [margin, name] : margins)
+            ascending.push_back(name);
+        const int margin = ColumnNamed(units, "余量");
+        ClickHeader(units, margin);
+        EXPECT_EQ(Column(ListRows(units), 0), ascending);
+        ClickHeader(units, margin);
+        EXPECT_EQ(Column(ListRows(units), 0), std::vector<std::string>(ascending.rbegin(), ascending.rend()));
+
+        std::vector<std::string> failing;
+        for (const std::string& name : std::vector<std::string>(ascending.rbegin(), ascending.rend())) {
+            for (std::size_t row = 0; row < table.rows.size(); ++row) {
+                const std::string verdict = table.Field(row, "verdict");
+                if (table.Field(row, "编号") == name &&
+                    (verdict.find("不符合") != std::string::npos || verdict == "输入无效"))
+                    failing.push_back(name);
+            }
+        }
+        EXPECT_FALSE(MenuCommandChecked(window.GetSafeHandle(), kCommandFailingOnly));
+        ChooseMenuCommand(window.GetSafeHandle(), kCommandFailingOnly);
+        EXPECT_TRUE(MenuCommandChecked(window.GetSafeHandle(), kCommandFailingOnly));
+        EXPECT_EQ(Column(ListRows(units), 0), failing);
+    });
+}
+
+TEST(ScheduleWindow, EnterOpensAUnitInItsOwnDialogFilledInAndChecked) {
+    Project project;
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        ClickRow(ListOf(window, 0), RowNamed(ListOf(window, 0), "风机"));
+        const WindowHandle units = ListOf(window, 1);
+        const Grid before = ListRows(units);
+        const int row = RowNamed(units, "AHU-2");
+        ClickRow(units, row);
+        bool opened = false;
+        OnNextWindow([&](WindowHandle dialog) {
+            opened = true;
+            EXPECT_EQ(Text(dialog), "风机单位风量耗功率限值");
+            EXPECT_EQ(Owner(dialog), window.GetSafeHandle());
+            const auto control = [&](int id) { return DialogItem(dialog, id); };
+            EXPECT_EQ(Text(control(IDC_PCL_PRESSURE)), "1350");
+            EXPECT_EQ(Text(control(IDC_PCL_EFFICIENCY)), "68");
+            EXPECT_TRUE(IsTicked(control(IDC_PCL_PREHEAT_COIL)));
+            EXPECT_EQ(Text(control(IDC_PCL_LIMIT_LABEL)), "单位风量耗功率限值[W/(m^3/h)]: 0.42");
+            EXPECT_EQ(Text(control(IDC_PCL_VERDICT)), before[static_cast<std::size_t>(row)].back());
+            EXPECT_TRUE(Paints(PaintedColours(control(IDC_PCL_VERDICT)), kRed));
+            PressKey(control(IDC_PCL_PRESSURE), Key::Escape);
+        });
+        PressKey(units, Key::Enter);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(ListRows(units), before);
+    });
+}
+
+TEST(ScheduleWindow, ValuesForAWholeSheetCheckItAsZembrookCheckDoesWithSet) {
+    Project project;
+    MessageLog messages;
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        const WindowHandle sheets = ListOf(window, 0);
+        const int pumps = RowNamed(sheets, "空调水泵");
+        ClickRow(sheets, pumps);
+        EXPECT_TRUE(MenuCommandEnabled(window.GetSafeHandle(), kCommandSheetValues));
+        OnNextWindow([&](WindowHandle dialog) {
+            EXPECT_EQ(Text(dialog), "补充统一取值");
+            const auto control = [&](int id) { return DialogItem(dialog, id); };
+            EXPECT_EQ(AccessibleName(control(1111)), "供回水温差(℃)："); // as the dialogs name a field
+            Click(control(IDOK));
+            EXPECT_EQ(messages.texts, (std::vector<std::string>{"供回水温差(℃)：请输入数值"}));
+            TypeInto(control(1111), "5");
+            TypeInto(control(1114), "空调冷水管道");
+            Click(control(IDOK));
+        });
+        PressKey(sheets, Key::Enter);
+        WaitUntilIdle(window);
+        const std::vector<batch::Given> given = {{"delta_t", "5"}, {"cell", "空调冷水管道"}};
+        const Table table = CheckedTable(project.path, "空调水泵", given);
+        const Grid shown = ListRows(sheets);
+        EXPECT_EQ(shown[static_cast<std::size_t>(pumps)][1], "水系统输送能效比（供回水温差(℃) 5，单元格 空调冷水管道）");
+        const WindowHandle units = ListOf(window, 1);
+        EXPECT_EQ(ListRows(units), ExpectedUnits(table, "water", ListHeaders(units)));
+    });
+}
+
+TEST(ScheduleWindow, SavesWhatZembrookCheckWritesAndTheReportOpensInTheBrowser) {
+    Project project;
+    MessageLog messages;
+    FileDialogs files;
+    std::vector<std::string> opened;
+    const OpenDocumentHandler previous = SetOpenDocumentHandler([&](const CString& path) {
+        opened.push_back(path);
+        return true;
+    });
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        const WindowHandle units = ListOf(window, 1);
+        const std::string saved = project.folder.Path("checked.xlsx");
+        files.answers = {saved};
+        PressCtrl(units, 'S');
+        WaitUntilIdle(window);
+        ASSERT_EQ(files.requests.size(), 1u);
+        EXPECT_EQ(files.requests[0].proposed, project.folder.Path("project-校核.xlsx"));
+        const std::string reference = project.folder.Path("reference.xlsx");
+        WriteCheckedWorkbook(project.path, reference, "", {});
+        for (const char* sheet : {"风机", "冷水机组", "汇总"})
+            EXPECT_EQ(SheetTexts(saved, sheet), SheetTexts(reference, sheet)) << sheet;
+
+        // Never over the schedule.
+        const std::string before = ReadFile(project.path);
+        files.answers = {project.path};
+        PressCtrl(units, 'S');
+        WaitUntilIdle(window);
+        ASSERT_EQ(messages.texts.size(), 1u);
+        EXPECT_NE(messages.texts[0].find("就是设备表"), std::string::npos);
+        EXPECT_EQ(ReadFile(project.path), before);
+
+        // The 计算书: the project's name first, then the file, then the browser.
+        const std::string report = project.folder.Path("report.html");
+        files.answers = {report};
+        OnNextWindow([&](WindowHandle dialog) {
+            const WindowHandle field = DialogItem(dialog, IDC_PROJECT_NAME);
+            EXPECT_EQ(Text(field), "某办公楼 暖通空调设备表");
+            EXPECT_TRUE(AllSelected(field));
+            PressKey(field, Key::Enter);
+        });
+        PressCtrl(units, 'P');
+        WaitUntilIdle(window);
+        EXPECT_EQ(files.requests.back().proposed, project.folder.Path("project-计算书.html"));
+        EXPECT_EQ(opened, (std::vector<std::string>{report}));
+        EXPECT_NE(ReadFile(report).find("某办公楼 暖通空调设备表"), std::string::npos);
+    });
+    SetOpenDocumentHandler(previous);
+}
+
+TEST(ScheduleWindow, CancellingARunKeepsTheScheduleShownBeforeAndABadFileSaysWhy) {
+    Folder folder;
+    const std::string small = folder.Path("fans.csv");
+    const std::string large = folder.Path("long.csv");
+    const std::string damaged = folder.Path("damaged.xlsx");
+    WriteFile(small, FanScheduleCsv());
+    WriteFile(large, LongFanScheduleCsv(300000));
+    WriteFile(damaged, std::string("PK\x03\x04 not a workbook", 22));
+    MessageLog messages;
+    RunWindow(small, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        const Grid units = ListRows(ListOf(window, 1));
+        DropFiles(window.GetSafeHandle(), {large});
+        ASSERT_TRUE(window.Busy());
+        const WindowHandle cancel = ChildOfClass(window.GetSafeHandle(), "Button");
+        EXPECT_TRUE(IsShown(cancel));
+        EXPECT_EQ(Text(cancel), "取消");
+        PressKey(ListOf(window, 1), Key::Escape);
+        WaitUntilIdle(window);
+        EXPECT_FALSE(IsShown(cancel));
+        EXPECT_EQ(Text(window.GetSafeHandle()), "fans.csv - 设备表校核");
+        EXPECT_EQ(ListRows(ListOf(window, 1)), units);
+        EXPECT_TRUE(messages.texts.empty());
+
+        DropFiles(window.GetSafeHandle(), {damaged});
+        WaitUntilIdle(window);
+        std::string line;
+        EXPECT_FALSE(batch::Schedule::Open(damaged, std::nullopt, {}, line));
+        EXPECT_EQ(messages.texts, (std::vector<std::string>{line}));
+        EXPECT_EQ(ListRows(ListOf(window, 1)), units);
+
+        // Closing during a run stops it: the test ends.
+        DropFiles(window.GetSafeHandle(), {large});
+        ASSERT_TRUE(window.Busy());
+    });
+}
+
+TEST(ScheduleWindow, TabMovesBetweenTheListsAndF5ReadsTheFileAgain) {
+    Folder folder;
+    const std::string csv = folder.Path("fans.csv");
+    WriteFile(csv, FanScheduleCsv());
+    RunWindow(csv, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        const WindowHandle sheets = ListOf(window, 0);
+        const WindowHandle units = ListOf(window, 1);
+        PressKey(units, Key::Tab);
+        EXPECT_EQ(Focused(), sheets);
+        PressKey(sheets, Key::Tab);
+        EXPECT_EQ(Focused(), units);
+
+        std::string fixed = FanScheduleCsv();
+        fixed.replace(fixed.find("EF-2,650,,"), 10, "EF-2,650,55,");
+        WriteFile(csv, fixed);
+        PressKey(units, Key::F5);
+        WaitUntilIdle(window);
+        const Table table = CheckedTable(csv, "");
+        EXPECT_EQ(CountsOf(table).invalid, 0u);
+        EXPECT_EQ(ListRows(units), ExpectedUnits(table, "fan", ListHeaders(units)));
+    });
+}
+
+} // namespace
