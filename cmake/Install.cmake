@@ -1,6 +1,7 @@
-# Installing: on Linux the program, the viewer library in a private folder, the icon in the
-# hicolor theme, and one menu entry per check (the program needs exactly one keyword); on Windows
-# one folder with the programs, the viewer and the user notes, zipped or behind an installer.
+# Installing: on Linux the programs, the viewer library in a private folder, the icon in the
+# hicolor theme, one menu entry per check (the program needs exactly one keyword) and one for
+# 设备表校核, which opens .xlsx and .csv files; on Windows one folder with the programs, the viewer
+# and the user notes, zipped or behind an installer.
 include(GNUInstallDirs)
 
 # id | keyword | English name | Chinese name (the dialog's title) | English comment
@@ -12,7 +13,7 @@ set(checks
 
 if(WIN32)
   # Windows finds a program's DLLs beside it. The notes with Windows line ends, for Notepad.
-  install(TARGETS zembrook zembrook-check hesklor RUNTIME DESTINATION .)
+  install(TARGETS zembrook zembrook-check zembrook-schedule hesklor RUNTIME DESTINATION .)
   configure_file(installer/README.txt ${CMAKE_BINARY_DIR}/installer/README.txt @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_BINARY_DIR}/installer/README.txt DESTINATION .)
   # Stripping writes the time into a Windows binary's header: the zip and the installer strip
@@ -40,8 +41,10 @@ if(WIN32)
 endif()
 
 set(ZEMBROOK_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/zembrook)
-set_target_properties(zembrook PROPERTIES INSTALL_RPATH "$ORIGIN/../${ZEMBROOK_PRIVATE_LIBDIR}")
-install(TARGETS zembrook zembrook-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+foreach(program zembrook zembrook-schedule)
+  set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/../${ZEMBROOK_PRIVATE_LIBDIR}")
+endforeach()
+install(TARGETS zembrook zembrook-check zembrook-schedule RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS hesklor LIBRARY DESTINATION ${ZEMBROOK_PRIVATE_LIBDIR} NAMELINK_SKIP)
 
 set(icon_name org.zembrook.Zembrook)
@@ -63,7 +66,11 @@ foreach(check IN LISTS checks)
   install(FILES ${CMAKE_BINARY_DIR}/desktop/${CHECK_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 endforeach()
 
-# cpack -G DEB: an installable package on the Debian Qt 6 and font packages.
+configure_file(res/desktop/schedule.desktop.in ${CMAKE_BINARY_DIR}/desktop/org.zembrook.ScheduleCheck.desktop @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/desktop/org.zembrook.ScheduleCheck.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# cpack -G DEB: an installable package. The shared libraries the programs link are found by
+# dpkg-shlibdeps; beside them the Qt platform plugins, the font and Qt's Chinese texts.
 set(CPACK_PACKAGE_NAME zembrook)
 set(CPACK_PACKAGE_VENDOR "Zembrook")
 set(CPACK_PACKAGE_CONTACT "Zembrook developers <dev@zembrook.invalid>")
@@ -73,6 +80,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libc6, libstdc++6, libqt6core6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6widgets6 (>= 6.2), qt6-qpa-plugins, fonts-arphic-uming")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-arphic-uming")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -30,7 +30,7 @@ add_custom_command(OUTPUT ${ZEMBROOK_SETUP}
     -DSTAGE=${stage} -DCHECKS=${installer_dir}/checks.nsh -DSCRIPTS=${PROJECT_SOURCE_DIR}/installer
     -DICON=${icon} -DVERSION=${PROJECT_VERSION} -DOUTFILE=${ZEMBROOK_SETUP}
     ${PROJECT_SOURCE_DIR}/installer/zembrook.nsi
-  DEPENDS zembrook zembrook-check hesklor ${installer_dir}/checks.nsh ${installer_dir}/README.txt ${icon}
+  DEPENDS zembrook zembrook-check zembrook-schedule hesklor ${installer_dir}/checks.nsh ${installer_dir}/README.txt ${icon}
     ${PROJECT_SOURCE_DIR}/installer/zembrook.nsi ${PROJECT_SOURCE_DIR}/installer/remove_uninstaller.cmd
   COMMENT "Making ${ZEMBROOK_SETUP}"
   VERBATIM)

@@ -1,6 +1,6 @@
 ; The Windows installer: the programs, the table viewer and the user notes in one folder, a
-; Start-menu shortcut for each check, and an uninstaller listed in Apps & features. Nothing is
-; written anywhere else. Built by the `installer` target (cmake/WindowsInstaller.cmake), which
+; Start-menu shortcut for each check, for 设备表校核 and for the notes, and an uninstaller listed
+; in Apps & features. Nothing is written anywhere else. Built by the `installer` target (cmake/WindowsInstaller.cmake), which
 ; defines STAGE (the installed files), CHECKS (the shortcuts), SCRIPTS (this folder), ICON,
 ; OUTFILE and VERSION.
 
@@ -62,9 +62,17 @@ VIAddVersionKey /LANG=2052 "ProductVersion" "${VERSION}"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+; The last page offers to open 设备表校核, and the user notes.
+!define MUI_FINISHPAGE_RUN "$INSTDIR\zembrook-schedule.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "打开 设备表校核"
+!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\README.txt"
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "查看用户说明"
+!define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The uninstaller ends on a page that says it is done.
+!insertmacro MUI_UNPAGE_FINISH
 !insertmacro MUI_LANGUAGE "SimpChinese"
 
 ; The installed files, the same as in the zip.
@@ -72,6 +80,7 @@ VIAddVersionKey /LANG=2052 "ProductVersion" "${VERSION}"
   !insertmacro ${FILE_ACTION} "zembrook.exe"
   !insertmacro ${FILE_ACTION} "hesklor.dll"
   !insertmacro ${FILE_ACTION} "zembrook-check.exe"
+  !insertmacro ${FILE_ACTION} "zembrook-schedule.exe"
   !insertmacro ${FILE_ACTION} "README.txt"
 !macroend
 !macro InstallFile NAME
@@ -90,6 +99,22 @@ VIAddVersionKey /LANG=2052 "ProductVersion" "${VERSION}"
     Delete "$SMPROGRAMS\${PRODUCT}\${TITLE}.lnk"
   !endif
 !macroend
+
+; 设备表校核 and the user notes have shortcuts of their own.
+!macro OtherShortcuts
+  !if "${SHORTCUT_ACTION}" == "create"
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}\设备表校核.lnk" "$INSTDIR\zembrook-schedule.exe" "" \
+      "$INSTDIR\zembrook-schedule.exe" 0 SW_SHOWNORMAL "" "按 GB 50189-2005 校核整张设备表（.xlsx、.csv）"
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}\用户说明.lnk" "$INSTDIR\README.txt" "" "" 0 SW_SHOWNORMAL "" \
+      "Zembrook 用户说明"
+  !else
+    Delete "$SMPROGRAMS\${PRODUCT}\设备表校核.lnk"
+    Delete "$SMPROGRAMS\${PRODUCT}\用户说明.lnk"
+  !endif
+!macroend
+
+; The command that removes the uninstaller once it has ended (see the Uninstall section).
+Var RemoveUninstaller
 
 Function .onInit
   !insertmacro MULTIUSER_INIT
@@ -110,6 +135,7 @@ Section "Install"
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
   !define SHORTCUT_ACTION create
   !include "${CHECKS}"
+  !insertmacro OtherShortcuts
   !undef SHORTCUT_ACTION
 
   ; Apps & features. The uninstaller is told which installation it removes.
@@ -153,6 +179,7 @@ Section "Uninstall"
 
   !define SHORTCUT_ACTION remove
   !include "${CHECKS}"
+  !insertmacro OtherShortcuts
   !undef SHORTCUT_ACTION
   RMDir "$SMPROGRAMS\${PRODUCT}"
 
@@ -169,13 +196,23 @@ Section "Uninstall"
   ${EndIf}
 
   ; Running from the folder it removes, the uninstaller cannot delete itself: a script in the
-  ; temporary folder does once the uninstaller has ended (it closes when done, so that is soon),
-  ; then deletes itself.
+  ; temporary folder does once the uninstaller has ended, then deletes itself. Quiet, the
+  ; uninstaller ends now; shown, it ends when its last page is closed, and the script starts then.
   SetAutoClose true
   GetTempFileName $R2
   Delete $R2
   StrCpy $R2 "$R2.cmd"
   File "/oname=$R2" "${SCRIPTS}/remove_uninstaller.cmd"
-  StrCpy $R0 '"$SYSDIR\cmd.exe" /d /q /c ""$R2" "$INSTDIR\${UNINSTALLER}" "$INSTDIR" "$R1""'
-  Call un.RunWithoutWindow
+  StrCpy $RemoveUninstaller '"$SYSDIR\cmd.exe" /d /q /c ""$R2" "$INSTDIR\${UNINSTALLER}" "$INSTDIR" "$R1""'
+  ${If} ${Silent}
+    StrCpy $R0 $RemoveUninstaller
+    Call un.RunWithoutWindow
+  ${EndIf}
 SectionEnd
+
+Function un.onGUIEnd
+  ${If} $RemoveUninstaller != ""
+    StrCpy $R0 $RemoveUninstaller
+    Call un.RunWithoutWindow
+  ${EndIf}
+FunctionEnd

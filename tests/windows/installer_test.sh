@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer, silently under Wine, in a Wine prefix of its own: for the current user
 # (the default) and then for all users (/AllUsers). Each time it installs exactly the zip's files
-# into its folder, one Start-menu shortcut per check and the uninstall entry of Apps & features,
+# into its folder, one Start-menu shortcut per check, one for 设备表校核 and one for the user
+# notes, and the uninstall entry of Apps & features,
 # and writes nothing else; then the uninstall command of that entry (/S) leaves the prefix's
 # files and registry as they were before.
 # Usage: installer_test.sh SETUP.exe ZIP READ_SHORTCUTS.exe VERSION OBJDUMP
@@ -26,9 +27,9 @@ fail() {
 mkdir "$work/zip" && (cd "$work/zip" && cmake -E tar xf "$zip") || { echo "FAIL: cannot unpack $zip"; exit 1; }
 unpacked=$(find "$work/zip" -mindepth 1 -maxdepth 1 -type d)
 zip_files=$(cd "$unpacked" && find . -type f | sed 's|^\./||' | sort)
-[ "$zip_files" = "$(printf '%s\n' README.txt hesklor.dll zembrook-check.exe zembrook.exe)" ] ||
+[ "$zip_files" = "$(printf '%s\n' README.txt hesklor.dll zembrook-check.exe zembrook-schedule.exe zembrook.exe)" ] ||
   fail "the zip holds" $zip_files
-for binary in hesklor.dll zembrook-check.exe zembrook.exe; do
+for binary in hesklor.dll zembrook-check.exe zembrook-schedule.exe zembrook.exe; do
   "$objdump" -t "$unpacked/$binary" | grep -qx 'no symbols' || fail "$binary in the zip is not stripped"
 done
 
@@ -68,7 +69,8 @@ check_mode() {
   local expected
   expected=$( (printf '%s\n' "$folder" "$start_menu"
     for file in $zip_files uninstall.exe; do echo "$folder/$file"; done
-    for title in 冷水机组制冷性能系数\(COP\) 水泵耗电输热比\(EHR\) 水系统输送能效比 风机单位风量耗功率限值; do
+    for title in 冷水机组制冷性能系数\(COP\) 水泵耗电输热比\(EHR\) 水系统输送能效比 风机单位风量耗功率限值 \
+      设备表校核 用户说明; do
       echo "$start_menu/$title.lnk"
     done
     [ "$mode" = "the current user" ] && echo "$(dirname "$folder")") | sort)
@@ -116,18 +118,21 @@ check_mode() {
     fail "$mode: EstimatedSize is $size_kb KB for $files_kb KB of files"
 
   # The shortcuts, as the shell reads them: zembrook.exe with the check's keyword, in the
-  # program's folder, with the program's icon, named by the dialog's title.
+  # program's folder, with the program's icon, named by the dialog's title; 设备表校核 with no
+  # argument; the user notes.
   local menu_dir
   menu_dir="C:\\$(printf '%s' "${start_menu#drive_c/}" | tr / '\\')"
   local shortcuts
-  shortcuts=$(wine "$read_shortcuts" "$menu_dir" | tr -d '\r')
+  shortcuts=$(wine "$read_shortcuts" "$menu_dir" | tr -d '\r' | LC_ALL=C sort)
   local program="$install_dir\\zembrook.exe"
   local expected_shortcuts
-  expected_shortcuts=$(for check in "冷水机组制冷性能系数(COP)|CopDlg" "水泵耗电输热比(EHR)|EhrDlg" \
+  expected_shortcuts=$({ for check in "冷水机组制冷性能系数(COP)|CopDlg" "水泵耗电输热比(EHR)|EhrDlg" \
     "水系统输送能效比|WstEERDlg" "风机单位风量耗功率限值|PclDlg"; do
     title=${check%|*} keyword=${check#*|}
     echo "$title.lnk|$program|$keyword|$install_dir|$program,0|按 GB 50189-2005 校核$title"
-  done)
+  done
+  echo "设备表校核.lnk|$install_dir\\zembrook-schedule.exe||$install_dir|$install_dir\\zembrook-schedule.exe,0|按 GB 50189-2005 校核整张设备表（.xlsx、.csv）"
+  echo "用户说明.lnk|$install_dir\\README.txt||$install_dir|,0|Zembrook 用户说明"; } | LC_ALL=C sort)
   [ "$shortcuts" = "$expected_shortcuts" ] ||
     fail "$mode: the shortcuts:"$'\n'"$(diff <(echo "$expected_shortcuts") <(echo "$shortcuts"))"
 
