@@ -22,6 +22,7 @@ test_packages=(
   xclip                                 # end-to-end: what the program put on the clipboard
   chromium poppler-utils                # 计算书 printed to PDF and read back (pdftotext)
   dbus-daemon                           # a private session bus for the program under test
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0  # end-to-end: the window as a screen reader reads it
   desktop-file-utils                    # validating the menu entries
   libxml2-utils                         # checking the Windows manifest is well-formed
   util-linux procps time                # prlimit, ps, /usr/bin/time: the tests' bounds, the benchmarks' figures

@@ -223,8 +223,10 @@ public:
         m_stack->setCurrentWidget(m_splitter);
         setCentralWidget(m_stack);
 
+        // The status bar is named; its text is read as it is.
+        statusBar()->setAccessibleName(QStringLiteral("状态"));
+        menuBar()->setAccessibleName(QStringLiteral("菜单栏"));
         m_status = new QLabel(this);
-        m_status->setAccessibleName(QStringLiteral("状态"));
         m_status->setObjectName(QStringLiteral("status"));
         m_progressText = new QLabel(this);
         m_progress = new QProgressBar(this);
