@@ -13,6 +13,11 @@ void CListCtrl::SetColumns(const std::vector<Column>& columns) {
 }
 
 void CListCtrl::SetItemCount(std::size_t count) {
+    if (count == m_count) {
+        // The same rows in another order, or filled anew: shown again, the selection kept.
+        Refresh();
+        return;
+    }
     m_count = count;
     if (GetSafeHandle()) toolkit::SetListCount(GetSafeHandle(), count);
 }

@@ -28,6 +28,7 @@ public:
         bool alignRight = false;
     };
     void SetColumns(const std::vector<Column>& columns);
+    // A new count clears the selection; the same count keeps it and asks again for the cells.
     void SetItemCount(std::size_t count);
     std::size_t GetItemCount() const { return m_count; }
     // Asks again for the cells it shows.

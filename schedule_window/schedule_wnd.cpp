@@ -229,7 +229,6 @@ void CScheduleWnd::Show(std::unique_ptr<CheckedSchedule> schedule) {
         selected = m_schedule->sheets[*m_sheet].sheet.name;
     m_schedule = std::move(schedule);
     m_note.clear();
-    SetWindowText(sys::FileName(m_schedule->path) + " - " + kWindowTitle);
     SetPlaceholder({});
 
     std::optional<std::size_t> sheet;
@@ -246,6 +245,8 @@ void CScheduleWnd::Show(std::unique_ptr<CheckedSchedule> schedule) {
     ShowStatus();
     UpdateCommands();
     List(m_schedule->sheets[*sheet].units ? 1 : 0).SetFocus();
+    // Titled by the file once it is listed.
+    SetWindowText(sys::FileName(m_schedule->path) + " - " + kWindowTitle);
 }
 
 void CScheduleWnd::ShowSheet(std::optional<std::size_t> sheet) {

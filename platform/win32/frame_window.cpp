@@ -598,10 +598,23 @@ void SetListColumns(WindowHandle list, const std::vector<ListColumn>& columns) {
     win32::InsertColumns(*state, which);
 }
 
+namespace {
+
+// Clears the one selected row and the current one. (Asking for every row, -1, makes the system
+// visit each row of a long list.)
+void ClearSelection(HWND list) {
+    for (const UINT which : {LVNI_SELECTED, LVNI_FOCUSED}) {
+        const LRESULT row = ::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), which);
+        if (row >= 0) ListView_SetItemState(list, static_cast<int>(row), 0, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+}
+
+} // namespace
+
 void SetListCount(WindowHandle list, std::size_t count) {
     HWND window = HwndOf(list);
     // A new count: nothing selected, the first row current.
-    ListView_SetItemState(window, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    ClearSelection(window);
     ::SendMessageW(window, LVM_SETITEMCOUNT, count, 0);
     ::InvalidateRect(window, nullptr, TRUE);
 }
@@ -619,7 +632,7 @@ std::optional<std::size_t> ListSelection(WindowHandle list) {
 void SelectListRow(WindowHandle list, std::size_t row) {
     HWND window = HwndOf(list);
     const int item = static_cast<int>(row);
-    ListView_SetItemState(window, -1, 0, LVIS_SELECTED);
+    ClearSelection(window);
     ListView_SetItemState(window, item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     ::SendMessageW(window, LVM_SETSELECTIONMARK, 0, item);
     ::SendMessageW(window, LVM_ENSUREVISIBLE, static_cast<WPARAM>(item), FALSE);

@@ -4,7 +4,9 @@ a sheet per kind of equipment with Chinese headers under a title row, and a pump
 only 编号, 扬程 and 水泵效率 (its system's Δt and table cell are one value for the whole sheet:
 --set 空调水泵:delta_t=5 --set 空调水泵:cell=空调冷水管道).
 
-Usage: project_workbook.py OUT.xlsx [UNITS_PER_SHEET]
+With --whole, the pump sheet has its ΔT and table cell in columns too: every sheet checks alone.
+
+Usage: project_workbook.py [--whole] OUT.xlsx [UNITS_PER_SHEET]
 """
 import sys
 
@@ -63,7 +65,7 @@ def repeat(rows, count):
     return out
 
 
-def make(path, units=None):
+def make(path, units=None, whole=False):
     book = openpyxl.Workbook()
     cover = book.active
     cover.title = "封面"
@@ -80,10 +82,17 @@ def make(path, units=None):
     titled(book.create_sheet("风机"), "空调机组及风机表",
            ["设备编号", "风机全压值(Pa)", "总效率(%)", "单元格", "预热盘管"],
            repeat(FANS, units or len(FANS)))
-    titled(book.create_sheet("空调水泵"), "空调水泵表", ["编号", "扬程", "水泵效率"],
-           repeat(WATER_PUMPS, units or len(WATER_PUMPS)))
+    pumps = repeat(WATER_PUMPS, units or len(WATER_PUMPS))
+    if whole:
+        titled(book.create_sheet("空调水泵"), "空调水泵表", ["编号", "扬程", "水泵效率", "供回水温差", "单元格"],
+               [row + (5, "空调冷水管道") for row in pumps])
+    else:
+        titled(book.create_sheet("空调水泵"), "空调水泵表", ["编号", "扬程", "水泵效率"], pumps)
     book.save(path)
 
 
 if __name__ == "__main__":
-    make(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else None)
+    arguments = sys.argv[1:]
+    whole = "--whole" in arguments
+    arguments = [argument for argument in arguments if argument != "--whole"]
+    make(arguments[0], int(arguments[1]) if len(arguments) > 1 else None, whole)
