@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders each dialog to a PNG beside its template in res/dialogs/, and the table viewer beside
-# the tables in hesklor/tables/ (offscreen, no display needed); and a report page to
+# Renders each dialog to a PNG beside its template in res/dialogs/, the table viewer beside the
+# tables in hesklor/tables/, and the 设备表校核 window with a project's workbook in docs/ and its
+# 补充统一取值 dialog in schedule_window/ (offscreen, no display needed); and a report page to
 # docs/report_page.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,7 +9,10 @@ cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target zembrook-screenshots
-QT_QPA_PLATFORM=offscreen build/release/tools/screenshots/zembrook-screenshots .
+project=$(mktemp -d)
+/usr/bin/python3 tests/cli/project_workbook.py "$project/项目设备表.xlsx"
+QT_QPA_PLATFORM=offscreen build/release/tools/screenshots/zembrook-screenshots . "$project/项目设备表.xlsx"
+rm -rf "$project"
 
 # 计算书: the first page of the example schedule's report, as Chromium prints it on A4.
 cmake --build --preset release --target zembrook-check

@@ -30,6 +30,7 @@
 #include "platform/frame_events.h"
 #include "res/resource.h"
 #include "schedule_window/commands.h"
+#include "schedule_window/project_name_dlg.h"
 #include "schedule_window/scripted_window.h"
 
 namespace {
@@ -181,6 +182,8 @@ int main(int argc, char** argv) {
                               dialogs + QStringLiteral("/ehr_131.png"));
     CAboutDlg about;
     failures += !RenderAsIs(about, dialogs + QStringLiteral("/about_100.png"));
+    CProjectNameDlg project("某办公楼 暖通空调设备表", nullptr);
+    failures += !RenderAsIs(project, dialogs + QStringLiteral("/project_name_140.png"));
 
     const char* const tables[][2] = {
         {"表5.4.5 冷水(热泵)机组制冷性能系数", "hesklor/tables/table_5_4_5.png"},

@@ -15,6 +15,7 @@
 #include "platform/app.h"
 #include "platform/frame_events.h"
 #include "schedule_window/commands.h"
+#include "schedule_window/project_name_dlg.h"
 #include "schedule_window/scripted_window.h"
 #include "platform/message_box.h"
 #include "res/resource.h"
@@ -83,7 +84,7 @@ bool RenderWindow(const std::string& workbook, const std::string& path) {
     bool saved = false;
     CScriptedScheduleWnd window([&](CScriptedScheduleWnd& shown) {
         capture::PumpUntil([&] { return !shown.Busy(); });
-        capture::Resize(shown.GetSafeHandle(), 1100, 640);
+        capture::Resize(shown.GetSafeHandle(), 1040, 600);
         const CheckedSchedule* schedule = shown.Shown();
         for (std::size_t i = 0; schedule && i < schedule->sheets.size(); ++i) {
             if (schedule->sheets[i].wanting && !schedule->sheets[i].units) shown.List(0).Select(i);
@@ -146,6 +147,8 @@ public:
                             true, folder + "ehr_131.png");
         CAboutDlg about;
         failures += !Render(about, {}, false, folder + "about_100.png");
+        CProjectNameDlg project("某办公楼 暖通空调设备表", nullptr);
+        failures += !Render(project, {}, false, folder + "project_name_140.png");
         // 四管制定风量系统 / 办公建筑 / 粗、中效过滤: down one row, right one column from 0.42.
         failures +=
             !RenderViewer("表5.3.26 风机的单位风量耗功率限值 [W/(m^3/h)]", 1, 1, GetArguments()[2]);

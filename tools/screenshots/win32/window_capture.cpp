@@ -161,7 +161,11 @@ void PumpUntil(const std::function<bool()>& done) {
 }
 
 void Resize(platform::WindowHandle window, int width, int height) {
-    ::SetWindowPos(HwndOf(window), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+    ::ReleaseDC(nullptr, screen);
+    ::SetWindowPos(HwndOf(window), nullptr, 0, 0, MulDiv(width, dpi, 96), MulDiv(height, dpi, 96),
+                   SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void Close(platform::WindowHandle window) {

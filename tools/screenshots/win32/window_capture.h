@@ -25,7 +25,7 @@ void DoubleClickCell(platform::WindowHandle viewer, const std::string& utf8Text)
 void ArrowKeys(int down, int right);
 // Runs the thread's messages until `done` says so, or a minute has passed.
 void PumpUntil(const std::function<bool()>& done);
-// Sets the window's outer size in pixels.
+// Sets the window's outer size, in pixels at 96 DPI (more on a screen of more).
 void Resize(platform::WindowHandle window, int width, int height);
 // Closes the window as its close box does.
 void Close(platform::WindowHandle window);
