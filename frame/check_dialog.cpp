@@ -31,8 +31,12 @@ bool CCheckDlg::OnInitDialog() {
     ShowWindow(SW_RESTORE);
     if (m_inputs) {
         OnSetInputs(*m_inputs);
-        if (m_inputs->compute)
+        if (m_inputs->compute && !m_inputs->fields.empty()) {
+            // The focus starts on the first field; a field the check refuses takes it.
+            GetDlgItem(m_inputs->fields.front().first)->SetFocus();
             OnOK();
+            return false;
+        }
     }
     return true;
 }

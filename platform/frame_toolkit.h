@@ -80,7 +80,8 @@ void SetListSortIndicator(WindowHandle list, std::optional<std::size_t> column, 
 void FocusWindow(WindowHandle window);
 
 // The system's file dialogs, modal over `owner`: a file of the filter's patterns ("*.xlsx")
-// to open, or a file to save (`proposed` its folder and name); nothing when cancelled.
+// to open, or a file to save (`proposed` its folder and name; a name typed without the
+// pattern's extension gets it, and replacing a file is confirmed); nothing when cancelled.
 std::optional<std::string> ChooseFileToOpen(WindowHandle owner, const std::string& filterName,
                                             const std::vector<std::string>& patterns);
 std::optional<std::string> ChooseFileToSave(WindowHandle owner, const std::string& filterName,

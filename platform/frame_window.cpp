@@ -109,6 +109,7 @@ bool FrameEvents::Close(CFrameWnd& frame) {
 }
 
 void FrameEvents::Destroyed(CFrameWnd& frame) {
+    frame.OnDestroy();
     frame.m_lists[0].Detach();
     frame.m_lists[1].Detach();
     frame.Detach();

@@ -95,6 +95,8 @@ protected:
     virtual void OnDropFiles(const std::vector<CString>& paths) { (void)paths; }
     // False keeps the window open.
     virtual bool OnClose() { return true; }
+    // The window is going, however its run ended: nothing may post to it after this.
+    virtual void OnDestroy() {}
     virtual void OnListSelect(int list, std::optional<std::size_t> row) { (void)list, (void)row; }
     virtual void OnListActivate(int list, std::size_t row) { (void)list, (void)row; }
     virtual void OnListHeaderClick(int list, std::size_t column) { (void)list, (void)column; }

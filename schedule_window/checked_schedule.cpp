@@ -184,14 +184,15 @@ WriteResult WriteCheckedSchedule(const CheckedSchedule& checked, const std::stri
         result.failure = batch::ShowPath(target) + " 就是设备表：结果会覆盖设备表，请另选一个文件";
         return result;
     }
-    if (sys::StampOf(checked.path) != checked.stamp) {
-        result.failure = kChangedSinceChecked;
-        return result;
-    }
+    // A file gone says why, as any unreadable file; one changed since is not what was shown.
     std::string line;
     const std::unique_ptr<Schedule> schedule = Schedule::Open(checked.path, std::nullopt, {}, line);
     if (!schedule) {
         result.failure = line;
+        return result;
+    }
+    if (sys::StampOf(checked.path) != checked.stamp) {
+        result.failure = kChangedSinceChecked;
         return result;
     }
     // The sheets as the window checked them: each with its check and the values given for it.

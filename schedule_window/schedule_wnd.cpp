@@ -1,5 +1,6 @@
 #include "schedule_window/schedule_wnd.h"
 
+#include <cctype>
 #include <chrono>
 
 #include "about/about_dlg.h"
@@ -43,18 +44,14 @@ std::string StemOf(const std::string& path) {
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-// The path the save dialog gave, with the extension its filter asks for.
-std::string WithExtension(std::string path, const std::string& extension) {
-    const std::string name = sys::FileName(path);
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos || name.substr(dot) != extension) {
-        // A name typed without the extension gets it, as the system's dialogs add it.
-        bool same = dot != std::string::npos && name.size() - dot == extension.size();
-        for (std::size_t i = 0; same && i < extension.size(); ++i)
-            same = std::tolower(static_cast<unsigned char>(name[dot + i])) == extension[i];
-        if (!same) path += extension;
+// Whether a path ends with this extension (".xlsx"), in any case.
+bool HasExtension(const std::string& path, const std::string& extension) {
+    if (path.size() < extension.size()) return false;
+    for (std::size_t i = 0; i < extension.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(path[path.size() - extension.size() + i])) != extension[i])
+            return false;
     }
-    return path;
+    return true;
 }
 
 std::string Count(std::size_t count) {
@@ -120,6 +117,10 @@ bool CScheduleWnd::OnClose() {
     return true;
 }
 
+void CScheduleWnd::OnDestroy() {
+    m_job.Stop(); // a loop that ended without the close box (a session ending) stops the run too
+}
+
 void CScheduleWnd::OnCommand(unsigned command) {
     switch (command) {
     case kCommandOpen:
@@ -159,10 +160,12 @@ void CScheduleWnd::OnCommand(unsigned command) {
 }
 
 void CScheduleWnd::OnDropFiles(const std::vector<CString>& paths) {
-    if (!paths.empty()) Open(paths.front(), {});
+    // A file being written is finished first; a reading is replaced by the new one.
+    if (!paths.empty() && !m_writing) Open(paths.front(), {});
 }
 
 void CScheduleWnd::ChooseAndOpen() {
+    if (m_writing) return;
     const std::optional<CString> path = AfxChooseFile(this, {false, kScheduleFilter, {"*.xlsx", "*.csv"}, {}});
     if (path) Open(*path, {});
 }
@@ -223,18 +226,28 @@ void CScheduleWnd::Finished(unsigned job, RunResult result) {
 }
 
 void CScheduleWnd::Show(std::unique_ptr<CheckedSchedule> schedule) {
-    // Checked again: the same sheet stays selected.
-    std::string selected;
-    if (m_schedule && m_sheet && m_schedule->path == schedule->path)
-        selected = m_schedule->sheets[*m_sheet].sheet.name;
+    // Checked again (F5, values given): the same sheet, its order and its selected unit stay.
+    std::string keptSheet, keptColumn;
+    std::optional<std::size_t> keptUnit;
+    const bool again = m_schedule && m_sheet && m_schedule->path == schedule->path;
+    if (again) {
+        keptSheet = m_schedule->sheets[*m_sheet].sheet.name;
+        if (m_sortColumn && Units()) keptColumn = Units()->Columns()[*m_sortColumn].title;
+        const std::optional<std::size_t> row = List(1).GetSelection();
+        if (row && *row < m_order.Count()) keptUnit = m_order.Unit(*row);
+    }
+    const bool ascending = m_ascending;
     m_schedule = std::move(schedule);
     m_note.clear();
     SetPlaceholder({});
 
+    // That sheet, else the first one checked, else the first.
     std::optional<std::size_t> sheet;
-    for (std::size_t i = 0; i < m_schedule->sheets.size(); ++i) {
-        const CheckedSheet& each = m_schedule->sheets[i];
-        if (!selected.empty() ? each.sheet.name == selected : (!sheet && each.units)) sheet = i;
+    for (std::size_t i = 0; again && !sheet && i < m_schedule->sheets.size(); ++i) {
+        if (m_schedule->sheets[i].sheet.name == keptSheet) sheet = i;
+    }
+    for (std::size_t i = 0; !sheet && i < m_schedule->sheets.size(); ++i) {
+        if (m_schedule->sheets[i].units) sheet = i;
     }
     if (!sheet) sheet = 0;
     m_sheet.reset();
@@ -242,6 +255,20 @@ void CScheduleWnd::Show(std::unique_ptr<CheckedSchedule> schedule) {
     List(0).Refresh();
     List(0).Select(*sheet);
     ShowSheet(sheet);
+    if (const UnitTable* units = Units(); units && again && m_schedule->sheets[*sheet].sheet.name == keptSheet) {
+        for (std::size_t column = 0; !keptColumn.empty() && column < units->Columns().size(); ++column) {
+            if (units->Columns()[column].title != keptColumn) continue;
+            m_sortColumn = column;
+            m_ascending = ascending;
+            OrderUnits();
+        }
+        for (std::size_t row = 0; keptUnit && *keptUnit < units->Count() && row < m_order.Count(); ++row) {
+            if (m_order.Unit(row) == *keptUnit) {
+                List(1).Select(row);
+                break;
+            }
+        }
+    }
     ShowStatus();
     UpdateCommands();
     List(m_schedule->sheets[*sheet].units ? 1 : 0).SetFocus();
@@ -308,7 +335,8 @@ void CScheduleWnd::ShowStatus() {
 
 void CScheduleWnd::UpdateCommands() {
     const bool shown = m_schedule != nullptr && !m_busy;
-    const bool anyChecked = shown && m_schedule->Units() > 0;
+    const bool anyChecked = shown && AnyChecked();
+    EnableCommand(kCommandOpen, !m_writing);
     bool wanting = false;
     if (shown && m_sheet) wanting = m_schedule->sheets[*m_sheet].wanting != nullptr;
     EnableCommand(kCommandRecheck, shown);
@@ -324,6 +352,10 @@ void CScheduleWnd::OnListSelect(int list, std::optional<std::size_t> row) {
 void CScheduleWnd::OnListActivate(int list, std::size_t row) {
     if (list == 0) {
         if (!m_schedule || row >= m_schedule->sheets.size()) return;
+        if (m_sheet != row) {
+            List(0).Select(row);
+            ShowSheet(row);
+        }
         if (m_schedule->sheets[row].wanting && !m_schedule->sheets[row].units) GiveSheetValues();
         else List(1).SetFocus();
         return;
@@ -400,37 +432,58 @@ void CScheduleWnd::GiveSheetValues() {
     if (!m_schedule || !m_sheet || m_busy) return;
     const CheckedSheet& sheet = m_schedule->sheets[*m_sheet];
     if (!sheet.wanting) return;
-    CSheetValuesDlg dialog(*sheet.wanting, sheet.sheet.name, sheet.wanted, sheet.given, this);
-    if (dialog.DoModal() != IDOK) return;
+    // What the dialog needs, copied: the schedule may be replaced while it is open.
+    const std::string name = sheet.sheet.name;
+    const std::string path = m_schedule->path;
+    std::vector<SheetValues> given = m_schedule->Given();
+    CSheetValuesDlg dialog(*sheet.wanting, name, sheet.wanted, sheet.given, this);
+    if (dialog.DoModal() != IDOK || m_busy) return;
     // The whole file is checked again with them, as F5 does, so that what is shown is what
     // saving writes.
-    std::vector<SheetValues> given = m_schedule->Given();
-    std::erase_if(given, [&](const SheetValues& values) { return values.sheet == sheet.sheet.name; });
-    given.push_back({sheet.sheet.name, dialog.Values()});
-    Open(m_schedule->path, std::move(given));
+    std::erase_if(given, [&](const SheetValues& values) { return values.sheet == name; });
+    given.push_back({name, dialog.Values()});
+    Open(path, std::move(given));
+}
+
+bool CScheduleWnd::AnyChecked() const {
+    // A checked sheet without units still writes its table, as zembrook-check writes it.
+    return m_schedule && std::any_of(m_schedule->sheets.begin(), m_schedule->sheets.end(),
+                                     [](const CheckedSheet& sheet) { return sheet.units != nullptr; });
 }
 
 void CScheduleWnd::Save() {
-    if (!m_schedule || m_busy || m_schedule->Units() == 0) return;
+    if (!m_schedule || m_busy || !AnyChecked()) return;
     const std::string proposed = FolderOf(m_schedule->path) + StemOf(m_schedule->path) + "-校核.xlsx";
     const std::optional<CString> target = AfxChooseFile(this, {true, kWorkbookFilter, {"*.xlsx"}, proposed});
-    if (target) StartWrite(WithExtension(*target, ".xlsx"), batch::Format::Xlsx, {});
+    if (!target) return;
+    // The format is the workbook's: another ending would name the file for what it is not.
+    if (!HasExtension(*target, ".xlsx")) {
+        AfxMessageBox("校核结果是 Excel 工作簿，文件名须以 .xlsx 结尾：" + sys::FileName(*target));
+        return;
+    }
+    StartWrite(*target, batch::Format::Xlsx, {});
 }
 
 void CScheduleWnd::WriteReport() {
-    if (!m_schedule || m_busy || m_schedule->Units() == 0) return;
+    if (!m_schedule || m_busy || !AnyChecked()) return;
     // The project's name: the schedule's title, else its file's name.
     const std::string name = m_schedule->title.empty() ? StemOf(m_schedule->path) : m_schedule->title;
     CProjectNameDlg project(name, this);
     if (project.DoModal() != IDOK) return;
     const std::string proposed = FolderOf(m_schedule->path) + StemOf(m_schedule->path) + "-计算书.html";
     const std::optional<CString> target = AfxChooseFile(this, {true, kReportFilter, {"*.html"}, proposed});
-    if (target) StartWrite(WithExtension(*target, ".html"), batch::Format::Html, project.Name());
+    if (!target) return;
+    if (!HasExtension(*target, ".html") && !HasExtension(*target, ".htm")) {
+        AfxMessageBox("计算书是网页，文件名须以 .html 结尾：" + sys::FileName(*target));
+        return;
+    }
+    StartWrite(*target, batch::Format::Html, project.Name());
 }
 
 void CScheduleWnd::StartWrite(const std::string& target, batch::Format format, const std::string& title) {
     const unsigned job = ++m_jobNumber;
     m_busy = true;
+    m_writing = true;
     UpdateCommands();
     SetProgress(kProgressBusy, "正在写入 " + sys::FileName(target));
     const CheckedSchedule& schedule = *m_schedule; // stays while the job runs: nothing else may
@@ -454,6 +507,7 @@ void CScheduleWnd::Written(unsigned job, const std::string& target, batch::Forma
     if (job != m_jobNumber) return;
     m_job.Join();
     m_busy = false;
+    m_writing = false;
     HideProgress();
     UpdateCommands();
     if (result.cancelled) return;

@@ -35,6 +35,7 @@ protected:
     void OnCommand(unsigned command) override;
     void OnDropFiles(const std::vector<CString>& paths) override;
     bool OnClose() override;
+    void OnDestroy() override;
     void OnListSelect(int list, std::optional<std::size_t> row) override;
     void OnListActivate(int list, std::size_t row) override;
     void OnListHeaderClick(int list, std::size_t column) override;
@@ -59,6 +60,7 @@ private:
     void Written(unsigned job, const std::string& target, batch::Format format, WriteResult result);
 
     const UnitTable* Units() const;
+    bool AnyChecked() const;
 
     std::unique_ptr<CheckedSchedule> m_schedule;
     std::optional<std::size_t> m_sheet;
@@ -70,6 +72,7 @@ private:
     BackgroundJob m_job;
     unsigned m_jobNumber = 0; // the job whose posts count; those of one cancelled are dropped
     bool m_busy = false;
+    bool m_writing = false; // the run is a write: a file dropped waits for it
     std::optional<CString> m_startPath;
     std::string m_note; // after the counts: what was last written
 };

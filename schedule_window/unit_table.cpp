@@ -35,6 +35,29 @@ int WidthOf(std::string_view text) {
 
 } // namespace
 
+bool NaturalLess(std::string_view a, std::string_view b) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (digit(a[i]) && digit(b[j])) {
+            // A run of digits against a run of digits: by their numbers, leading zeros aside.
+            std::size_t endA = i, endB = j;
+            while (endA < a.size() && digit(a[endA])) ++endA;
+            while (endB < b.size() && digit(b[endB])) ++endB;
+            std::string_view x = a.substr(i, endA - i), y = b.substr(j, endB - j);
+            while (x.size() > 1 && x.front() == '0') x.remove_prefix(1);
+            while (y.size() > 1 && y.front() == '0') y.remove_prefix(1);
+            if (x.size() != y.size()) return x.size() < y.size();
+            if (x != y) return x < y;
+            i = endA, j = endB;
+            continue;
+        }
+        if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
+        ++i, ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
 UnitTable::UnitTable(const batch::Check& check) : m_check(check) {}
 
 bool UnitTable::Header(const batch::TableHeader& header) {
@@ -156,6 +179,6 @@ void UnitOrder::Build(const UnitTable& table, bool failingOnly, std::optional<st
     for (const std::uint32_t unit : m_rows)
         texts[unit] = table.Text(unit, by);
     std::stable_sort(m_rows.begin(), m_rows.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return ascending ? texts[a] < texts[b] : texts[a] > texts[b];
+        return ascending ? NaturalLess(texts[a], texts[b]) : NaturalLess(texts[b], texts[a]);
     });
 }

@@ -62,6 +62,10 @@ private:
     std::vector<batch::Outcome::Status> m_statuses;
 };
 
+// Texts in the order a reader expects: numbers within them by their value ("AHU-2" before
+// "AHU-10", "第9行" before "第10行"), the rest by their characters.
+bool NaturalLess(std::string_view a, std::string_view b);
+
 // The order a unit list shows a sheet's units in: all of them or only those that fail (不符合
 // and 输入无效), by a column, ascending or not; by the schedule's order where no column is chosen.
 class UnitOrder {

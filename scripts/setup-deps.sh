@@ -25,6 +25,7 @@ test_packages=(
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0  # end-to-end: the window as a screen reader reads it
   desktop-file-utils                    # validating the menu entries
   libxml2-utils                         # checking the Windows manifest is well-formed
+  file                                  # the Debian package: cpack finds the shared libraries' packages
   util-linux procps time                # prlimit, ps, /usr/bin/time: the tests' bounds, the benchmarks' figures
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the Windows build (MinGW-w64)
   googletest                            # GoogleTest's sources, built for Windows

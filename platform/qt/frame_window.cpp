@@ -136,7 +136,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-            currentIndex().isValid() && event->modifiers() == Qt::NoModifier) {
+            currentIndex().isValid() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             FrameEvents::ListActivate(*m_frame, m_which, static_cast<std::size_t>(currentIndex().row()));
             return;
         }
@@ -203,6 +203,7 @@ public:
 
         m_stack = new QStackedWidget(this);
         m_placeholder = new QLabel(m_stack);
+        m_placeholder->setTextFormat(Qt::PlainText);
         m_placeholder->setAlignment(Qt::AlignCenter);
         m_splitter = new QSplitter(Qt::Vertical, m_stack);
         for (int which = 0; which < 2; ++which) {
@@ -228,7 +229,9 @@ public:
         menuBar()->setAccessibleName(QStringLiteral("菜单栏"));
         m_status = new QLabel(this);
         m_status->setObjectName(QStringLiteral("status"));
+        m_status->setTextFormat(Qt::PlainText); // a file's name, never markup
         m_progressText = new QLabel(this);
+        m_progressText->setTextFormat(Qt::PlainText);
         m_progress = new QProgressBar(this);
         m_progress->setRange(0, 100);
         m_progress->setMaximumWidth(MulDiv(120, units.cx, 4));
@@ -453,10 +456,13 @@ std::optional<std::string> ChooseFileToSave(WindowHandle owner, const std::strin
                                             const std::string& pattern, const std::string& proposed) {
     const QString filter = QString::fromStdString(filterName) + QStringLiteral(" (") +
                            QString::fromStdString(pattern) + QStringLiteral(")");
-    const QString path = QFileDialog::getSaveFileName(qt::WidgetOf(owner), QString(),
-                                                      QString::fromStdString(proposed), filter);
-    if (path.isEmpty()) return std::nullopt;
-    return path.toStdString();
+    // A name typed without the extension gets it before the dialog asks about replacing a file.
+    QFileDialog dialog(qt::WidgetOf(owner), QString(), QString::fromStdString(proposed), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString::fromStdString(pattern.substr(pattern.find('.') + 1)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
 }
 
 bool OpenWithDefaultProgram(const std::string& path) {

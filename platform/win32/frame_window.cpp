@@ -25,12 +25,13 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"ZembrookFrame";
 constexpr UINT kPostedCall = WM_APP + 1; // lParam: a std::function<void()> to run and delete
-constexpr int kListId[2] = {100, 101};
-constexpr int kStatusId = 102;
-constexpr int kProgressId = 103;
+// The controls' IDs, far from the window's commands (a control's notification is no command).
+constexpr int kListId[2] = {0x7100, 0x7101};
+constexpr int kStatusId = 0x7102;
+constexpr int kProgressId = 0x7103;
 constexpr int kCancelId = IDCANCEL;
-constexpr int kPlaceholderId = 104;
-constexpr int kProgressTextId = 105;
+constexpr int kPlaceholderId = 0x7104;
+constexpr int kProgressTextId = 0x7105;
 
 template <class Function> Function User32(const char* name) {
     return reinterpret_cast<Function>(
@@ -83,7 +84,6 @@ int ListIndex(const Frame& frame, HWND list) {
 
 // 宋体 9 pt at the window's DPI, and its dialog base units, as the dialogs have them.
 void MakeFont(Frame& frame) {
-    if (frame.font) ::DeleteObject(frame.font);
     frame.font = ::CreateFontW(-MulDiv(9, static_cast<int>(frame.dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
                                FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                DEFAULT_PITCH | FF_DONTCARE, L"宋体");
@@ -111,6 +111,14 @@ void SetFonts(Frame& frame) {
     for (HWND child : {frame.lists[0], frame.lists[1], frame.placeholder, frame.status, frame.progressText,
                        frame.cancel})
         ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(frame.font), TRUE);
+}
+
+// A new font for a new DPI: the controls take it before the old one goes.
+void ReplaceFont(Frame& frame) {
+    HFONT old = frame.font;
+    MakeFont(frame);
+    SetFonts(frame);
+    if (old) ::DeleteObject(old);
 }
 
 int ColumnPixels(const Frame& frame, const toolkit::ListColumn& column) {
@@ -245,7 +253,7 @@ void OnCreate(Frame& frame, HWND window) {
     frame.dpi = DpiOf(window);
     MakeFont(frame);
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    frame.placeholder = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_CENTER | SS_CENTERIMAGE, 0, 0, 0, 0, window,
+    frame.placeholder = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0, 0, 0, 0, window,
                                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPlaceholderId)), instance, nullptr);
     frame.lists[0] = MakeList(frame, 0);
     frame.lists[1] = MakeList(frame, 1);
@@ -253,7 +261,7 @@ void OnCreate(Frame& frame, HWND window) {
                                      0, 0, 0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusId)),
                                      instance, nullptr);
     SetAccessibleName(frame.status, L"状态");
-    frame.progressText = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFTNOWORDWRAP | SS_CENTERIMAGE, 0, 0, 0, 0,
+    frame.progressText = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX, 0, 0, 0, 0,
                                            window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kProgressTextId)),
                                            instance, nullptr);
     frame.progress = ::CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | PBS_SMOOTH, 0, 0, 0, 0, window,
@@ -313,6 +321,22 @@ LRESULT OnListNotify(Frame& frame, int which, NMHDR* header) {
         }
         return 0;
     }
+    case LVN_ODFINDITEMW: {
+        // Typing in the list goes to the next row whose first column starts with the keys.
+        auto* find = reinterpret_cast<NMLVFINDITEMW*>(header);
+        if (!(find->lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find->lvfi.psz) return -1;
+        const std::wstring typed = find->lvfi.psz;
+        const auto rows = static_cast<int>(::SendMessageW(header->hwndFrom, LVM_GETITEMCOUNT, 0, 0));
+        for (int step = 0; step < rows && !typed.empty(); ++step) {
+            const int row = (find->iStart + step) % rows;
+            const std::wstring text = ToUtf16(FrameEvents::ListText(frame.frame, which, static_cast<std::size_t>(row), 0));
+            if (text.size() >= typed.size() &&
+                ::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, text.c_str(), static_cast<int>(typed.size()),
+                                 typed.c_str(), static_cast<int>(typed.size())) == CSTR_EQUAL)
+                return row;
+        }
+        return -1;
+    }
     case LVN_COLUMNCLICK:
         FrameEvents::ListHeaderClick(frame.frame, which,
                                      static_cast<std::size_t>(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem));
@@ -329,8 +353,7 @@ LRESULT OnListNotify(Frame& frame, int which, NMHDR* header) {
 
 void OnDpiChanged(Frame& frame, UINT dpi, const RECT& suggested) {
     frame.dpi = dpi;
-    MakeFont(frame);
-    SetFonts(frame);
+    ReplaceFont(frame);
     for (int which = 0; which < 2; ++which) {
         for (std::size_t i = 0; i < frame.columns[which].size(); ++i)
             ::SendMessageW(frame.lists[which], LVM_SETCOLUMNWIDTH, i, ColumnPixels(frame, frame.columns[which][i]));
@@ -391,7 +414,7 @@ LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = ::GetFocus();
             if (focus && ::IsChild(window, focus)) frame->lastFocus = focus;
-        } else {
+        } else if (!HIWORD(wParam)) { // (not while minimised)
             HWND back = frame->lastFocus && ::IsWindow(frame->lastFocus) && ::IsWindowVisible(frame->lastFocus)
                             ? frame->lastFocus
                             : frame->placeholderShown ? window : frame->lists[0];
@@ -405,6 +428,9 @@ LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         }
         if (id == IDOK) return 0;
+        // A menu entry or a shortcut (no control), or 取消 clicked; no other control's notice.
+        const bool fromControl = lParam != 0;
+        if (fromControl && !(id == kCancelId && HIWORD(wParam) == BN_CLICKED)) return 0;
         FrameEvents::Command(frame->frame, static_cast<unsigned>(id));
         return 0;
     }
@@ -503,7 +529,12 @@ void RunFrame(CFrameWnd& frame, const FrameSpec& spec) {
                                     WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
                                     CW_USEDEFAULT, CW_USEDEFAULT, nullptr, state->menu, ::GetModuleHandleW(nullptr),
                                     state.get());
-    if (!window) return;
+    if (!window) {
+        ::DestroyMenu(state->menu);
+        if (state->accelerators) ::DestroyAcceleratorTable(state->accelerators);
+        if (state->font) ::DeleteObject(state->font);
+        return;
+    }
     // The first size, in dialog units of the window's font on its monitor.
     RECT size{0, 0, win32::FromDialogX(*state, spec.width), win32::FromDialogY(*state, spec.height)};
     ::AdjustWindowRectEx(&size, WS_OVERLAPPEDWINDOW, TRUE, 0);

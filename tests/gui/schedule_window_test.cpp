@@ -273,7 +273,7 @@ TEST(ScheduleWindow, EnterOpensAUnitInItsOwnDialogFilledInAndCheckedAndTheListSt
                       Rows(units)[1].back());
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        Press(units, QKeySequence(Qt::Key_Return));
+        Press(units, QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)); // the keypad's Enter too
     });
 }
 
@@ -357,6 +357,15 @@ TEST(ScheduleWindow, SavesWhatZembrookCheckWritesAndNeverOverTheSchedule) {
         ASSERT_EQ(messages.texts.size(), 1u);
         EXPECT_NE(messages.texts[0].find("就是设备表"), std::string::npos) << messages.texts[0];
         EXPECT_EQ(ReadFile(project.path), before);
+
+        // A name that is not a workbook's: refused, nothing written.
+        files.answers = {project.folder.Path("结果.xls")};
+        Press(units, QKeySequence(Qt::CTRL | Qt::Key_S));
+        WaitUntilIdle(window);
+        ASSERT_EQ(messages.texts.size(), 2u);
+        EXPECT_NE(messages.texts[1].find(".xlsx"), std::string::npos) << messages.texts[1];
+        EXPECT_TRUE(ReadFile(project.folder.Path("结果.xls")).empty());
+        messages.texts.pop_back();
 
         // Into a folder that does not exist: the reason, and nothing lost.
         files.answers = {project.folder.Path("没有的文件夹/结果.xlsx")};
@@ -463,13 +472,22 @@ TEST(ScheduleWindow, F5ReadsTheChangedFileAndAStaleScheduleIsNotSaved) {
         WaitUntilIdle(window);
         ASSERT_EQ(messages.texts.size(), 1u);
         EXPECT_EQ(messages.texts[0], "设备表在校核后改过了：请先按 F5 重新校核，再保存");
-        // ...and presses F5.
-        Press(ListView(window, 1), QKeySequence(Qt::Key_F5));
+        // ...and presses F5, the units sorted by 余量 and one of them selected: both stay.
+        QTableView* units = ListView(window, 1);
+        ClickHeader(units, static_cast<int>(ColumnNamed(units, "余量")));
+        ClickRow(units, RowNamed(units, "PAU-1"));
+        Press(units, QKeySequence(Qt::Key_F5));
         WaitUntilIdle(window);
         const Table table = CheckedTable(csv, "");
         EXPECT_EQ(CountsOf(table).invalid, 0u);
-        QTableView* units = ListView(window, 1);
-        EXPECT_EQ(Rows(units), ExpectedUnits(table, "fan", Headers(units)));
+        Grid expected = ExpectedUnits(table, "fan", Headers(units));
+        const std::size_t margin = ColumnNamed(units, "余量");
+        std::stable_sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) {
+            return ReadWholeNumber(a[margin]).value_or(-1e300) < ReadWholeNumber(b[margin]).value_or(-1e300);
+        });
+        EXPECT_EQ(Rows(units), expected);
+        ASSERT_TRUE(units->currentIndex().isValid());
+        EXPECT_EQ(Rows(units)[static_cast<std::size_t>(units->currentIndex().row())][0], "PAU-1");
     });
 }
 
@@ -499,6 +517,18 @@ TEST(ScheduleWindow, KeyboardAndScreenReaders) {
         ASSERT_EQ(headers.size(), 1);
         EXPECT_EQ(headers[0]->text(QAccessible::Name), Utf8("设备"));
     });
+}
+
+TEST(UnitOrder, NumbersWithinNamesSortByTheirValue) {
+    const std::vector<std::pair<const char*, const char*>> kLess = {
+        {"AHU-2", "AHU-10"}, {"第9行", "第10行"}, {"P-1-2", "P-1-10"}, {"F-02", "F-3"},
+        {"AHU", "AHU-1"},    {"EF-9", "PAU-1"},
+    };
+    for (const auto& [first, second] : kLess) {
+        EXPECT_TRUE(NaturalLess(first, second)) << first << " < " << second;
+        EXPECT_FALSE(NaturalLess(second, first)) << second << " < " << first;
+    }
+    EXPECT_FALSE(NaturalLess("AHU-1", "AHU-1"));
 }
 
 } // namespace

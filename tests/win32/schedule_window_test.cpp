@@ -396,6 +396,10 @@ TEST(ScheduleWindow, TabMovesBetweenTheListsAndF5ReadsTheFileAgain) {
         EXPECT_EQ(Focused(), sheets);
         PressKey(sheets, Key::Tab);
         EXPECT_EQ(Focused(), units);
+        // Typing a name's first letters goes to that unit, as in any list.
+        TypeInto(units, "PA");
+        ASSERT_TRUE(window.List(1).GetSelection().has_value());
+        EXPECT_EQ(ListRows(units)[*window.List(1).GetSelection()][0], "PAU-1");
 
         std::string fixed = FanScheduleCsv();
         fixed.replace(fixed.find("EF-2,650,,"), 10, "EF-2,650,55,");
