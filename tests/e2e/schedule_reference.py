@@ -1,6 +1,24 @@
-"""zembrook-check's workbook for a schedule, and the 设备表校核 window's lists held against it:
-what the end-to-end tests of both backends share."""
+"""zembrook-check's workbook for a schedule, and the 设备表校核 window's lists held against it;
+the failures noted and the window found by its title: what the end-to-end tests of both backends
+share."""
+import subprocess
+
 import openpyxl
+
+failures = []
+
+
+def fail(message):
+    print("FAIL:", message)
+    failures.append(message)
+
+
+def x11_window(title):
+    """The X window of exactly this title, as the window system names it; None where none is."""
+    result = subprocess.run(["xdotool", "search", "--name", "^%s$" % title.replace(".", r"\.")],
+                            capture_output=True, text=True)
+    found = result.stdout.split()
+    return found[0] if result.returncode == 0 and found else None
 
 
 def reference(path):

@@ -20,15 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "cli"))
 sys.path.insert(0, HERE)
 import project_workbook  # noqa: E402
-from schedule_reference import check_sheets, check_units, reference  # noqa: E402
-
-failures = []
-
-
-def fail(message):
-    print("FAIL:", message)
-    failures.append(message)
-
+from schedule_reference import check_sheets, check_units, fail, failures, reference, x11_window  # noqa: E402
 
 def wait_for(what, probe, seconds=30):
     deadline = time.time() + seconds
@@ -39,12 +31,6 @@ def wait_for(what, probe, seconds=30):
         time.sleep(0.2)
     fail("never came: " + what)
     return None
-
-
-def x11_window(title):
-    result = subprocess.run(["xdotool", "search", "--name", "^%s$" % title.replace(".", r"\.")],
-                            capture_output=True, text=True)
-    return result.stdout.split()[0] if result.returncode == 0 and result.stdout.split() else None
 
 
 def application(name):

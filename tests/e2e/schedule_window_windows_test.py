@@ -18,25 +18,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "cli"))
 sys.path.insert(0, HERE)
 import project_workbook  # noqa: E402
-from schedule_reference import check_sheets, check_units, reference  # noqa: E402
-
-failures = []
-
-
-def fail(message):
-    print("FAIL:", message)
-    failures.append(message)
-
+from schedule_reference import check_sheets, check_units, fail, failures, reference, x11_window  # noqa: E402
 
 def windows_path(path):
     return "Z:" + path.replace("/", "\\")
-
-
-def x11_window(title):
-    result = subprocess.run(["xdotool", "search", "--name", "^%s$" % title.replace(".", r"\.")],
-                            capture_output=True, text=True)
-    found = result.stdout.split()
-    return found[0] if result.returncode == 0 and found else None
 
 
 def read_lists(runner, reader, title):

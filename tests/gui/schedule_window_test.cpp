@@ -32,7 +32,6 @@
 namespace {
 
 using namespace schedule_fixture;
-using Grid = std::vector<std::vector<std::string>>;
 
 const QColor kInvalidColour(0x9C, 0x57, 0x00);
 
@@ -41,15 +40,6 @@ struct Project {
     std::string path = folder.Path("项目设备表.xlsx");
     Project() { WriteWorkbook(path, ProjectWorkbook()); }
 };
-
-std::vector<std::string> CountsRow(const Counts& counts) {
-    return {std::to_string(counts.units), std::to_string(counts.comply), std::to_string(counts.fail),
-            std::to_string(counts.invalid)};
-}
-
-std::vector<std::string> Tail(const std::vector<std::string>& row, std::size_t from) {
-    return {row.begin() + static_cast<std::ptrdiff_t>(from), row.end()};
-}
 
 int RowNamed(QTableView* list, const std::string& name) {
     const Grid rows = Rows(list);
@@ -66,42 +56,6 @@ std::size_t ColumnNamed(QTableView* list, const std::string& title) {
     EXPECT_NE(found, headers.end()) << "no column " << title;
     return static_cast<std::size_t>(found - headers.begin());
 }
-
-std::vector<std::string> Column(const Grid& rows, std::size_t column) {
-    std::vector<std::string> cells;
-    for (const auto& row : rows)
-        cells.push_back(row[column]);
-    return cells;
-}
-
-// Records the file dialogs' requests and answers each with the next path given.
-struct FileDialogs {
-    std::vector<FileDialogRequest> requests;
-    std::vector<std::string> answers;
-    FileDialogHandler previous;
-    FileDialogs() {
-        previous = SetFileDialogHandler([this](const FileDialogRequest& request) -> std::optional<CString> {
-            requests.push_back(request);
-            if (answers.empty()) return std::nullopt;
-            const std::string answer = answers.front();
-            answers.erase(answers.begin());
-            return answer;
-        });
-    }
-    ~FileDialogs() { SetFileDialogHandler(previous); }
-};
-
-struct OpenedDocuments {
-    std::vector<std::string> paths;
-    OpenDocumentHandler previous;
-    OpenedDocuments() {
-        previous = SetOpenDocumentHandler([this](const CString& path) {
-            paths.push_back(path);
-            return true;
-        });
-    }
-    ~OpenedDocuments() { SetOpenDocumentHandler(previous); }
-};
 
 TEST(ScheduleWindow, OpensTheFileItIsGivenWithEverySheetAndUnitAsZembrookCheckTablesThem) {
     Project project;

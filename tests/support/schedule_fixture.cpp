@@ -335,4 +335,45 @@ Counts CountsOf(const Table& table) {
     return counts;
 }
 
+std::vector<std::string> Column(const Grid& rows, std::size_t column) {
+    std::vector<std::string> cells;
+    for (const auto& row : rows)
+        cells.push_back(column < row.size() ? row[column] : std::string());
+    return cells;
+}
+
+std::vector<std::string> Tail(const std::vector<std::string>& row, std::size_t from) {
+    return {row.begin() + static_cast<std::ptrdiff_t>(std::min(from, row.size())), row.end()};
+}
+
+std::vector<std::string> CountsRow(const Counts& counts) {
+    return {std::to_string(counts.units), std::to_string(counts.comply), std::to_string(counts.fail),
+            std::to_string(counts.invalid)};
+}
+
+FileDialogs::FileDialogs() {
+    m_previous = SetFileDialogHandler([this](const FileDialogRequest& request) -> std::optional<CString> {
+        requests.push_back(request);
+        if (answers.empty()) return std::nullopt;
+        const std::string answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    });
+}
+
+FileDialogs::~FileDialogs() {
+    SetFileDialogHandler(m_previous);
+}
+
+OpenedDocuments::OpenedDocuments() {
+    m_previous = SetOpenDocumentHandler([this](const CString& path) {
+        paths.push_back(path);
+        return true;
+    });
+}
+
+OpenedDocuments::~OpenedDocuments() {
+    SetOpenDocumentHandler(m_previous);
+}
+
 } // namespace schedule_fixture

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_window.h"
 #include "schedule/check/row.h"
 
 namespace schedule_fixture {
@@ -69,5 +70,38 @@ struct Counts {
     std::size_t units = 0, comply = 0, fail = 0, invalid = 0;
 };
 Counts CountsOf(const Table& table);
+
+// A list's rows as texts, and what the tests take of them.
+using Grid = std::vector<std::vector<std::string>>;
+std::vector<std::string> Column(const Grid& rows, std::size_t column);
+std::vector<std::string> Tail(const std::vector<std::string>& row, std::size_t from);
+// The counts as the list of sheets shows them: 设备数, 符合, 不符合, 输入无效.
+std::vector<std::string> CountsRow(const Counts& counts);
+
+// While it lives, the file dialogs' requests are recorded and each is answered with the next
+// of `answers` (cancelled when none is left).
+struct FileDialogs {
+    FileDialogs();
+    ~FileDialogs();
+    FileDialogs(const FileDialogs&) = delete;
+    FileDialogs& operator=(const FileDialogs&) = delete;
+    std::vector<FileDialogRequest> requests;
+    std::vector<std::string> answers;
+
+private:
+    FileDialogHandler m_previous;
+};
+
+// While it lives, the documents opened with their program are recorded instead.
+struct OpenedDocuments {
+    OpenedDocuments();
+    ~OpenedDocuments();
+    OpenedDocuments(const OpenedDocuments&) = delete;
+    OpenedDocuments& operator=(const OpenedDocuments&) = delete;
+    std::vector<std::string> paths;
+
+private:
+    OpenDocumentHandler m_previous;
+};
 
 } // namespace schedule_fixture

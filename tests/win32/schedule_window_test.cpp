@@ -25,7 +25,6 @@ namespace {
 
 using namespace schedule_fixture;
 using namespace win32_test;
-using Grid = std::vector<std::vector<std::string>>;
 
 constexpr std::uint32_t kDarkGreen = 0x004200; // 0x00BBGGRR
 constexpr std::uint32_t kRed = 0x0000FF;
@@ -80,41 +79,9 @@ int ColumnNamed(WindowHandle list, const std::string& title) {
     return static_cast<int>(found - headers.begin());
 }
 
-std::vector<std::string> Column(const Grid& rows, std::size_t column) {
-    std::vector<std::string> cells;
-    for (const auto& row : rows)
-        cells.push_back(row[column]);
-    return cells;
-}
-
-std::vector<std::string> CountsRow(const Counts& counts) {
-    return {std::to_string(counts.units), std::to_string(counts.comply), std::to_string(counts.fail),
-            std::to_string(counts.invalid)};
-}
-
-std::vector<std::string> Tail(const std::vector<std::string>& row, std::size_t from) {
-    return {row.begin() + static_cast<std::ptrdiff_t>(from), row.end()};
-}
-
 bool Paints(const std::vector<std::uint32_t>& colours, std::uint32_t colour) {
     return std::find(colours.begin(), colours.end(), colour) != colours.end();
 }
-
-struct FileDialogs {
-    std::vector<FileDialogRequest> requests;
-    std::vector<std::string> answers;
-    FileDialogHandler previous;
-    FileDialogs() {
-        previous = SetFileDialogHandler([this](const FileDialogRequest& request) -> std::optional<CString> {
-            requests.push_back(request);
-            if (answers.empty()) return std::nullopt;
-            const std::string answer = answers.front();
-            answers.erase(answers.begin());
-            return answer;
-        });
-    }
-    ~FileDialogs() { SetFileDialogHandler(previous); }
-};
 
 TEST(ScheduleWindow, OpensTheFileItIsGivenWithEverySheetAndUnitAsZembrookCheckTablesThem) {
     Project project;
@@ -301,11 +268,7 @@ TEST(ScheduleWindow, SavesWhatZembrookCheckWritesAndTheReportOpensInTheBrowser) 
     Project project;
     MessageLog messages;
     FileDialogs files;
-    std::vector<std::string> opened;
-    const OpenDocumentHandler previous = SetOpenDocumentHandler([&](const CString& path) {
-        opened.push_back(path);
-        return true;
-    });
+    OpenedDocuments opened;
     RunWindow(project.path, [&](CScheduleWnd& window) {
         WaitUntilIdle(window);
         const WindowHandle units = ListOf(window, 1);
@@ -341,10 +304,9 @@ TEST(ScheduleWindow, SavesWhatZembrookCheckWritesAndTheReportOpensInTheBrowser) 
         PressCtrl(units, 'P');
         WaitUntilIdle(window);
         EXPECT_EQ(files.requests.back().proposed, project.folder.Path("project-计算书.html"));
-        EXPECT_EQ(opened, (std::vector<std::string>{report}));
+        EXPECT_EQ(opened.paths, (std::vector<std::string>{report}));
         EXPECT_NE(ReadFile(report).find("某办公楼 暖通空调设备表"), std::string::npos);
     });
-    SetOpenDocumentHandler(previous);
 }
 
 TEST(ScheduleWindow, CancellingARunKeepsTheScheduleShownBeforeAndABadFileSaysWhy) {
