@@ -388,7 +388,7 @@ TEST(ScheduleWindow, CancellingARunKeepsTheScheduleShownBefore) {
 TEST(ScheduleWindow, AnUnreadableFileSaysWhatZembrookCheckSaysAndTheScheduleStays) {
     Project project;
     const std::string damaged = project.folder.Path("坏的.xlsx");
-    WriteFile(damaged, std::string("PK\x03\x04 not a workbook", 22));
+    WriteFile(damaged, std::string("PK\x03\x04") + " not a workbook");
     const std::string noHeader = project.folder.Path("无表头.csv");
     WriteFile(noHeader, "说明\r\n这不是设备表\r\n");
     MessageLog messages;
@@ -468,6 +468,8 @@ TEST(ScheduleWindow, KeyboardAndScreenReaders) {
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->text(QAccessible::Name), QString::fromStdString(Rows(units)[0][0]));
         const auto headers = cell->tableCellInterface()->columnHeaderCells();
+        for (QAccessibleInterface* header : headers)
+            QAccessible::registerAccessibleInterface(header); // made for the caller: Qt's cache keeps it
         ASSERT_EQ(headers.size(), 1);
         EXPECT_EQ(headers[0]->text(QAccessible::Name), Utf8("设备"));
     });

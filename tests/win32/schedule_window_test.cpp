@@ -316,7 +316,7 @@ TEST(ScheduleWindow, CancellingARunKeepsTheScheduleShownBeforeAndABadFileSaysWhy
     const std::string damaged = folder.Path("damaged.xlsx");
     WriteFile(small, FanScheduleCsv());
     WriteFile(large, LongFanScheduleCsv(300000));
-    WriteFile(damaged, std::string("PK\x03\x04 not a workbook", 22));
+    WriteFile(damaged, std::string("PK\x03\x04") + " not a workbook");
     MessageLog messages;
     RunWindow(small, [&](CScheduleWnd& window) {
         WaitUntilIdle(window);
