@@ -73,16 +73,16 @@ std::string FirstText(Schedule& schedule, const CheckedSheet& sheet) {
     return {};
 }
 
-RunProgress ProgressOf(const CheckedSheet& sheet, std::size_t index, std::size_t count,
+RunProgress ProgressOf(const Schedule::Sheet& sheet, std::size_t index, std::size_t count,
                        const batch::Progress& done) {
     RunProgress progress;
     progress.sheet = index;
     progress.sheets = count;
-    progress.sheetName = sheet.sheet.name;
+    progress.sheetName = sheet.name;
     progress.units = done.units;
     progress.bytes = done.bytes;
     progress.size = done.size;
-    progress.workbook = !sheet.sheet.name.empty() || count > 1;
+    progress.workbook = !sheet.name.empty() || count > 1;
     return progress;
 }
 
@@ -160,7 +160,7 @@ RunResult CheckScheduleFile(const std::string& path, const std::vector<SheetValu
         const batch::Summary summary = schedule->Check(
             sheet.sheet, *sheet.check, sheet.given, *sheet.units, [&](const std::string& said) { last = said; },
             [&](const batch::Progress& done) {
-                return !progress || progress(ProgressOf(sheet, index, toCheck, done));
+                return !progress || progress(ProgressOf(sheet.sheet, index, toCheck, done));
             });
         if (summary.cancelled) {
             result.cancelled = true;
@@ -226,9 +226,7 @@ WriteResult WriteCheckedSchedule(const CheckedSchedule& checked, const std::stri
         [&](const Schedule::Sheet& sheet, const batch::Progress& done) {
             if (sheet.index != lastSheet && lastSheet != static_cast<std::size_t>(-1)) ++index;
             lastSheet = sheet.index;
-            CheckedSheet shown;
-            shown.sheet = sheet;
-            if (!progress || progress(ProgressOf(shown, index, toCheck, done))) return true;
+            if (!progress || progress(ProgressOf(sheet, index, toCheck, done))) return true;
             result.cancelled = true;
             return false;
         });

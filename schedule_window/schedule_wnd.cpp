@@ -8,7 +8,6 @@
 #include "res/resource.h"
 #include "schedule/check/columns.h"
 #include "schedule/system/system.h"
-#include "schedule/write/outcome_style.h"
 #include "schedule_window/commands.h"
 #include "schedule_window/project_name_dlg.h"
 #include "schedule_window/sheet_values_dlg.h"
@@ -17,7 +16,6 @@
 
 namespace {
 
-using batch::Outcome;
 using Status = batch::Outcome::Status;
 
 // Progress is posted to the window no more often than this.
@@ -176,16 +174,7 @@ void CScheduleWnd::Open(const std::string& path, std::vector<SheetValues> given)
     UpdateCommands();
     SetProgress(kProgressBusy, "正在读取 " + sys::FileName(path));
     m_job.Start([this, job, path, given = std::move(given)](const std::atomic<bool>& stop) {
-        auto last = std::chrono::steady_clock::now();
-        RunResult result = CheckScheduleFile(path, given, [&](const RunProgress& progress) {
-            if (stop) return false;
-            const auto now = std::chrono::steady_clock::now();
-            if (now - last >= kProgressInterval) {
-                last = now;
-                Post([this, job, progress] { ShowProgress(job, progress, "正在校核"); });
-            }
-            return true;
-        });
+        RunResult result = CheckScheduleFile(path, given, PostedProgress(job, "正在校核", stop));
         if (stop) {
             result.schedule.reset();
             result.cancelled = true;
@@ -193,6 +182,19 @@ void CScheduleWnd::Open(const std::string& path, std::vector<SheetValues> given)
         auto done = std::make_shared<RunResult>(std::move(result));
         Post([this, job, done] { Finished(job, std::move(*done)); });
     });
+}
+
+RunProgressFunction CScheduleWnd::PostedProgress(unsigned job, const char* doing, const std::atomic<bool>& stop) {
+    // Called on the run's thread: the window hears of it now and then, not at every unit.
+    return [this, job, doing, &stop, last = std::chrono::steady_clock::now()](const RunProgress& progress) mutable {
+        if (stop) return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last >= kProgressInterval) {
+            last = now;
+            Post([this, job, progress, doing] { ShowProgress(job, progress, doing); });
+        }
+        return true;
+    };
 }
 
 void CScheduleWnd::ShowProgress(unsigned job, const RunProgress& progress, const char* doing) {
@@ -419,12 +421,12 @@ std::optional<COLORREF> CScheduleWnd::ListColour(int list, std::size_t row, std:
     if (row >= m_schedule->sheets.size()) return std::nullopt;
     const CheckedSheet& sheet = m_schedule->sheets[row];
     // A sheet left unchecked, and counts that need a look, in their verdicts' colours.
-    if (column == kSheetCheck && !sheet.units) return ColourOf(batch::StyleOf(Status::Invalid).font);
+    if (column == kSheetCheck && !sheet.units) return InvalidColour();
     if (!sheet.units) return std::nullopt;
     if (column == kSheetFail && sheet.units->counts[static_cast<std::size_t>(Status::NonCompliant)] > 0)
         return kColourNonCompliant;
     if (column == kSheetInvalid && sheet.units->counts[static_cast<std::size_t>(Status::Invalid)] > 0)
-        return ColourOf(batch::StyleOf(Status::Invalid).font);
+        return InvalidColour();
     return std::nullopt;
 }
 
@@ -488,16 +490,8 @@ void CScheduleWnd::StartWrite(const std::string& target, batch::Format format, c
     SetProgress(kProgressBusy, "正在写入 " + sys::FileName(target));
     const CheckedSchedule& schedule = *m_schedule; // stays while the job runs: nothing else may
     m_job.Start([this, job, &schedule, target, format, title](const std::atomic<bool>& stop) {
-        auto last = std::chrono::steady_clock::now();
-        WriteResult result = WriteCheckedSchedule(schedule, target, format, title, [&](const RunProgress& progress) {
-            if (stop) return false;
-            const auto now = std::chrono::steady_clock::now();
-            if (now - last >= kProgressInterval) {
-                last = now;
-                Post([this, job, progress] { ShowProgress(job, progress, "正在写入"); });
-            }
-            return true;
-        });
+        WriteResult result =
+            WriteCheckedSchedule(schedule, target, format, title, PostedProgress(job, "正在写入", stop));
         auto done = std::make_shared<WriteResult>(std::move(result));
         Post([this, job, target, format, done] { Written(job, target, format, std::move(*done)); });
     });

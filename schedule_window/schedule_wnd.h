@@ -49,6 +49,9 @@ private:
     void ShowSheet(std::optional<std::size_t> sheet);
     void OrderUnits();
     void ShowStatus();
+    // What a run on the other thread is given: its progress posted to the window (`doing` it),
+    // and false once it is to stop.
+    RunProgressFunction PostedProgress(unsigned job, const char* doing, const std::atomic<bool>& stop);
     void ShowProgress(unsigned job, const RunProgress& progress, const char* doing);
     void UpdateCommands();
 

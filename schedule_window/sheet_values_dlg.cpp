@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <deque>
 
-#include "checks/fan_rule.h"
-#include "checks/water_rule.h"
 #include "frame/query_link.h"
 #include "hesklor/tables/standard_table.h"
 #include "platform/message_box.h"
@@ -22,9 +20,6 @@ bool IsLimit(const std::string& key) {
     return key == "limit" || key == "cell";
 }
 
-const char* TableTitleOf(const batch::Check& check) {
-    return std::string_view(check.keyword) == "fan" ? fan::kTableTitle : water::kTableTitle;
-}
 
 } // namespace
 
@@ -90,7 +85,7 @@ std::unique_ptr<CSheetValuesDlg::Form> CSheetValuesDlg::MakeForm(const batch::Ch
 
 bool CSheetValuesDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    const hesklor::StandardTable* table = hesklor::FindStandardTable(TableTitleOf(m_check));
+    const hesklor::StandardTable* table = hesklor::FindStandardTable(m_check.limitTable);
     for (std::size_t row = 0; row < m_form->keys.size(); ++row) {
         CWnd* field = GetDlgItem(m_form->FieldId(row));
         if (static_cast<int>(row) == m_form->limitRow && table) {
@@ -117,7 +112,7 @@ bool CSheetValuesDlg::OnCommand(int id) {
 }
 
 void CSheetValuesDlg::OnQuery() {
-    const char* title = TableTitleOf(m_check);
+    const char* title = m_check.limitTable;
     const std::optional<CString> text = QueryStandardTable(title);
     if (!text || m_form->limitRow < 0) return;
     // The viewer gives the cell's value; the field takes the cell's name, which the 计算书 cites.
@@ -130,7 +125,7 @@ void CSheetValuesDlg::OnQuery() {
 
 void CSheetValuesDlg::OnOK() {
     std::vector<batch::Given> values;
-    const hesklor::StandardTable* table = hesklor::FindStandardTable(TableTitleOf(m_check));
+    const hesklor::StandardTable* table = hesklor::FindStandardTable(m_check.limitTable);
     for (std::size_t row = 0; row < m_form->keys.size(); ++row) {
         CWnd* field = GetDlgItem(m_form->FieldId(row));
         const std::string text(batch::Trimmed(field->GetWindowText()));

@@ -7,9 +7,7 @@
 #include "checks/cop_dlg.h"
 #include "checks/cop_rule.h"
 #include "checks/ehr_dlg.h"
-#include "checks/fan_rule.h"
 #include "checks/pcl_dlg.h"
-#include "checks/water_rule.h"
 #include "checks/wst_eer_dlg.h"
 #include "frame/number.h"
 #include "hesklor/tables/standard_table.h"
@@ -25,12 +23,11 @@ struct DialogField {
     Field kind;
 };
 
-// Each check's dialog, the controls its columns go to, and the table its limit comes from.
+// Each check's dialog, and the controls its columns go to.
 struct UnitDialog {
     const char* keyword;
     std::unique_ptr<CCheckDlg> (*make)(CWnd* owner);
     std::vector<DialogField> fields;
-    const char* limitTable; // null: the dialog finds its limit itself
 };
 
 template <class TDialog> std::unique_ptr<CCheckDlg> Make(CWnd* owner) {
@@ -43,29 +40,25 @@ const std::vector<UnitDialog>& Dialogs() {
          &Make<CCopDlg>,
          {{"type", IDC_COP_TYPE, Field::Type},
           {"capacity", IDC_COP_CAPACITY, Field::Edit},
-          {"cop", IDC_COP_VALUE, Field::Edit}},
-         nullptr},
+          {"cop", IDC_COP_VALUE, Field::Edit}}},
         {"ehr",
          &Make<CEhrDlg>,
          {{"shaft_power", IDC_EHR_SHAFT_POWER, Field::Edit},
           {"heat_load", IDC_EHR_HEAT_LOAD, Field::Edit},
           {"efficiency", IDC_EHR_EFFICIENCY, Field::Edit},
           {"delta_t", IDC_EHR_DELTA_T, Field::Edit},
-          {"length", IDC_EHR_LENGTH, Field::Edit}},
-         nullptr},
+          {"length", IDC_EHR_LENGTH, Field::Edit}}},
         {"fan",
          &Make<CPclDlg>,
          {{"pressure", IDC_PCL_PRESSURE, Field::Edit},
           {"efficiency", IDC_PCL_EFFICIENCY, Field::Edit},
           {"preheat_coil", IDC_PCL_PREHEAT_COIL, Field::Flag},
-          {"wet_film", IDC_PCL_WET_FILM, Field::Flag}},
-         fan::kTableTitle},
+          {"wet_film", IDC_PCL_WET_FILM, Field::Flag}}},
         {"water",
          &Make<CWstEERDlg>,
          {{"head", IDC_WST_HEAD, Field::Edit},
           {"delta_t", IDC_WST_DELTA_T, Field::Edit},
-          {"efficiency", IDC_WST_EFFICIENCY, Field::Edit}},
-         water::kTableTitle},
+          {"efficiency", IDC_WST_EFFICIENCY, Field::Edit}}},
     };
     return kDialogs;
 }
@@ -122,8 +115,9 @@ CheckInputs UnitInputs(const UnitTable& table, std::size_t unit) {
             break;
         }
     }
-    if (dialog->limitTable) {
-        inputs.limit = LimitOf(table, unit, dialog->limitTable);
+    // A limit the schedule gives (or names in the standard's table), as if picked in the viewer.
+    if (const char* limitTable = table.Check().limitTable) {
+        inputs.limit = LimitOf(table, unit, limitTable);
         if (inputs.limit) inputs.limitSource = std::string(table.LimitSource(unit));
     }
     return inputs;

@@ -35,6 +35,10 @@ int WidthOf(std::string_view text) {
 
 } // namespace
 
+COLORREF InvalidColour() {
+    return ColourOf(batch::StyleOf(batch::Outcome::Status::Invalid).font);
+}
+
 bool NaturalLess(std::string_view a, std::string_view b) {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     std::size_t i = 0, j = 0;
@@ -135,7 +139,7 @@ std::optional<COLORREF> UnitTable::Colour(std::size_t unit, std::size_t column) 
     case Outcome::Status::Invalid:
         break;
     }
-    return ColourOf(batch::StyleOf(Outcome::Status::Invalid).font);
+    return InvalidColour();
 }
 
 std::optional<double> UnitTable::Number(std::size_t unit, std::size_t column) const {

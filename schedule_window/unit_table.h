@@ -62,6 +62,9 @@ private:
     std::vector<batch::Outcome::Status> m_statuses;
 };
 
+// The colour an invalid unit's verdict, and a count of such units, is written in: the tables'.
+COLORREF InvalidColour();
+
 // Texts in the order a reader expects: numbers within them by their value ("AHU-2" before
 // "AHU-10", "第9行" before "第10行"), the rest by their characters.
 bool NaturalLess(std::string_view a, std::string_view b);

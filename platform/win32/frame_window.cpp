@@ -501,6 +501,18 @@ std::wstring Filter(const std::string& name, const std::vector<std::string>& pat
     return filter;
 }
 
+// The common dialog's request: owned by `owner`, the filter, and `path` both the name it starts
+// with and where the chosen one goes.
+OPENFILENAMEW FileDialog(WindowHandle owner, const std::wstring& filter, std::wstring& path) {
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = HwndOf(owner);
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    return dialog;
+}
+
 } // namespace
 
 bool TranslateFrameMessage(MSG& message) {
@@ -690,12 +702,7 @@ std::optional<std::string> ChooseFileToOpen(WindowHandle owner, const std::strin
                                             const std::vector<std::string>& patterns) {
     const std::wstring filter = win32::Filter(filterName, patterns);
     std::wstring path(32768, L'\0');
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof(dialog);
-    dialog.hwndOwner = HwndOf(owner);
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = path.data();
-    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    OPENFILENAMEW dialog = win32::FileDialog(owner, filter, path);
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
     if (!::GetOpenFileNameW(&dialog)) return std::nullopt;
     return win32::ToUtf8(path.c_str());
@@ -711,12 +718,7 @@ std::optional<std::string> ChooseFileToSave(WindowHandle owner, const std::strin
     const std::wstring name = slash == std::wstring::npos ? whole : whole.substr(slash + 1);
     std::copy_n(name.begin(), std::min(name.size(), path.size() - 1), path.begin());
     const std::wstring extension = win32::ToUtf16(pattern.substr(pattern.find('.') + 1));
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof(dialog);
-    dialog.hwndOwner = HwndOf(owner);
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = path.data();
-    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    OPENFILENAMEW dialog = win32::FileDialog(owner, filter, path);
     dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.lpstrDefExt = extension.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;

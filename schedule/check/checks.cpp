@@ -168,6 +168,7 @@ const Check kChecks[] = {
     {"cop",
      "冷水机组制冷性能系数(COP)",
      "第5.4.5条，表5.4.5",
+     nullptr,
      "type       机组类型：0–4，或对话框列表中的类型文字（如 水冷-螺杆式）\n"
      "capacity   额定制冷量 (kW)，大于0\n"
      "cop        性能系数 (W/W)，大于0",
@@ -180,6 +181,7 @@ const Check kChecks[] = {
     {"ehr",
      "水泵耗电输热比(EHR)",
      "第5.2.8条",
+     nullptr,
      "shaft_power  水泵在设计工况点的轴功率 N (kW)，大于0\n"
      "heat_load    建筑供热负荷 Q (kW)，大于0\n"
      "efficiency   电机和传动效率 η (%, 0–100)\n"
@@ -196,6 +198,7 @@ const Check kChecks[] = {
     {"fan",
      "风机单位风量耗功率限值",
      "第5.3.26条，表5.3.26",
+     fan::kTableTitle,
      "pressure      风机全压值 (Pa)，大于0\n"
      "efficiency    总效率 (%, 0–100)\n"
      "limit | cell  单位风量耗功率限值 [W/(m^3/h)]，或表5.3.26的单元格，如 "
@@ -213,6 +216,7 @@ const Check kChecks[] = {
     {"water",
      "水系统输送能效比",
      "第5.3.27条，表5.3.27",
+     water::kTableTitle,
      "head          水泵设计扬程 H (m)，大于0\n"
      "delta_t       供回水温差 Δt (℃)，大于0\n"
      "efficiency    水泵设计点效率 η (%, 0–100)\n"
@@ -239,9 +243,8 @@ std::optional<std::string> GivenValueProblem(const Check& check, const Given& gi
     columns.Add(given.key, kGivenField);
     const table::Record empty;
     Row row(columns, empty, std::span<const Given>(&given, 1));
-    const std::string_view keyword = check.keyword;
-    if (given.key == "cell")
-        ReadLimit(row, keyword == "fan" ? fan::kTableTitle : water::kTableTitle);
+    if (given.key == "cell" && check.limitTable)
+        ReadLimit(row, check.limitTable);
     else if (given.key == "preheat_coil" || given.key == "wet_film")
         row.Flag(given.key);
     else if (given.key == "type")

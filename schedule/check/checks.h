@@ -33,6 +33,7 @@ struct Check {
     const char* keyword;
     const char* title;                                     // the dialog's title
     const char* clause;                                    // of GB 50189-2005
+    const char* limitTable; // the standard's table whose cells the `cell` column names; null: none
     const char* help;                                      // the columns, for --help
     std::vector<std::vector<std::string>> requiredColumns; // each entry: one of these
     std::vector<std::string> optionalColumns;              // read where the file has them
