@@ -5,7 +5,8 @@
 
 namespace cop {
 
-std::optional<Calculation> Calculate(int typeIndex, double capacity, double cop, Detail detail) {
+std::optional<Calculation> Calculate(int typeIndex, double capacity, double cop, Detail detail,
+                                     std::span<const std::string> written) {
     const std::optional<double> minimum = MinimumCop(typeIndex, capacity);
     if (!minimum) return std::nullopt;
     const bool complies = Complies(cop, *minimum);
@@ -20,8 +21,8 @@ std::optional<Calculation> Calculate(int typeIndex, double capacity, double cop,
     calculation.inputs = {
         InputLine(CaptionOf(kCopDialog, IDC_COP_TYPE),
                   TypeTexts()[static_cast<std::size_t>(typeIndex)]),
-        InputLine(CaptionOf(kCopDialog, IDC_COP_CAPACITY), InputText(capacity)),
-        InputLine(CaptionOf(kCopDialog, IDC_COP_VALUE), InputText(cop)),
+        InputLine(CaptionOf(kCopDialog, IDC_COP_CAPACITY), WrittenInput(written, 1, capacity)),
+        InputLine(CaptionOf(kCopDialog, IDC_COP_VALUE), WrittenInput(written, 2, cop)),
     };
     calculation.limitWorking = calculation.limit;
     calculation.marginWorking = "COP - 限值";

@@ -27,7 +27,7 @@ const char* SourceOf(double length) {
 
 } // namespace
 
-Calculation Calculate(const Inputs& in, Detail detail) {
+Calculation Calculate(const Inputs& in, Detail detail, std::span<const std::string> written) {
     const double actual = ActualRatio(in.shaftPower, in.heatLoad, in.efficiency);
     const double allowed = AllowedRatio(in.deltaT, in.length);
     const bool complies = Complies(actual, allowed);
@@ -40,12 +40,13 @@ Calculation Calculate(const Inputs& in, Detail detail) {
     calculation.title = kEhrDialog.title;
 
     // The captions name the symbols of the formulas themselves.
+    std::size_t index = 0;
     for (const auto& [id, value] : {std::pair{IDC_EHR_SHAFT_POWER, in.shaftPower},
                                     {IDC_EHR_HEAT_LOAD, in.heatLoad},
                                     {IDC_EHR_EFFICIENCY, in.efficiency},
                                     {IDC_EHR_DELTA_T, in.deltaT},
                                     {IDC_EHR_LENGTH, in.length}})
-        calculation.inputs.push_back(InputLine(CaptionOf(kEhrDialog, id), InputText(value)));
+        calculation.inputs.push_back(InputLine(CaptionOf(kEhrDialog, id), WrittenInput(written, index++, value)));
     calculation.formulas = {
         "EHR1 = N / (Q·η) = " + InputText(in.shaftPower) + " / (" + InputText(in.heatLoad) + " × " +
             FractionText(in.efficiency) + ") = " + FormatFixed6(actual),

@@ -1,6 +1,9 @@
 // The EHR check's calculation, written out (frame/calculation.h).
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "frame/calculation.h"
 
 namespace ehr {
@@ -14,6 +17,7 @@ struct Inputs {
 };
 
 // The check of inputs the dialog accepts: the efficiency in range, every value finite.
-Calculation Calculate(const Inputs& in, Detail detail = Detail::Full);
+// `written`: how N, Q, η, Δt and ΣL came to their values (WrittenInput).
+Calculation Calculate(const Inputs& in, Detail detail = Detail::Full, std::span<const std::string> written = {});
 
 } // namespace ehr

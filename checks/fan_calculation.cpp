@@ -6,7 +6,7 @@
 
 namespace fan {
 
-Calculation Calculate(const Inputs& in, Detail detail) {
+Calculation Calculate(const Inputs& in, Detail detail, std::span<const std::string> written) {
     const double limit = EffectiveLimit(in.pickedLimit, in.preheatCoil, in.preheatAllowance,
                                         in.wetFilm, in.wetFilmAllowance);
     const double unitPower = UnitPower(in.pressure, in.efficiency);
@@ -37,8 +37,8 @@ Calculation Calculate(const Inputs& in, Detail detail) {
     calculation.title = kPclDialog.title;
 
     calculation.inputs = {
-        InputLine(CaptionOf(kPclDialog, IDC_PCL_PRESSURE), "P", InputText(in.pressure)),
-        InputLine(CaptionOf(kPclDialog, IDC_PCL_EFFICIENCY), "ηt", InputText(in.efficiency)),
+        InputLine(CaptionOf(kPclDialog, IDC_PCL_PRESSURE), "P", WrittenInput(written, 0, in.pressure)),
+        InputLine(CaptionOf(kPclDialog, IDC_PCL_EFFICIENCY), "ηt", WrittenInput(written, 1, in.efficiency)),
         kLimitPrefix + InputText(in.pickedLimit), // as the label shows the picked value
     };
     calculation.formulas = {"Ws = P / (3600·ηt) = " + InputText(in.pressure) + " / (3600 × " +

@@ -1,6 +1,9 @@
 // The fan check's calculation, written out (frame/calculation.h).
 #pragma once
 
+#include <span>
+#include <string>
+
 #include <string_view>
 
 #include "frame/calculation.h"
@@ -20,6 +23,7 @@ struct Inputs {
 
 // The check of inputs the dialog accepts: a limit of 0 or more, the efficiency in range, every
 // value finite.
-Calculation Calculate(const Inputs& in, Detail detail = Detail::Full);
+// `written`: how P and ηt came to their values (WrittenInput).
+Calculation Calculate(const Inputs& in, Detail detail = Detail::Full, std::span<const std::string> written = {});
 
 } // namespace fan

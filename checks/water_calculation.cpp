@@ -6,7 +6,7 @@
 
 namespace water {
 
-Calculation Calculate(const Inputs& in, Detail detail) {
+Calculation Calculate(const Inputs& in, Detail detail, std::span<const std::string> written) {
     const double ratio = TransportRatio(in.head, in.deltaT, in.efficiency);
     const bool complies = Complies(ratio, in.maximum);
 
@@ -18,9 +18,9 @@ Calculation Calculate(const Inputs& in, Detail detail) {
     calculation.title = kWstEERDialog.title;
 
     calculation.inputs = {
-        InputLine(CaptionOf(kWstEERDialog, IDC_WST_HEAD), "H", InputText(in.head)),
-        InputLine(CaptionOf(kWstEERDialog, IDC_WST_DELTA_T), "△t", InputText(in.deltaT)),
-        InputLine(CaptionOf(kWstEERDialog, IDC_WST_EFFICIENCY), "η", InputText(in.efficiency)),
+        InputLine(CaptionOf(kWstEERDialog, IDC_WST_HEAD), "H", WrittenInput(written, 0, in.head)),
+        InputLine(CaptionOf(kWstEERDialog, IDC_WST_DELTA_T), "△t", WrittenInput(written, 1, in.deltaT)),
+        InputLine(CaptionOf(kWstEERDialog, IDC_WST_EFFICIENCY), "η", WrittenInput(written, 2, in.efficiency)),
         kLimitPrefix + InputText(in.maximum), // as the label shows the picked value
     };
     calculation.formulas = {"ER = 0.002342·H / (△t·η) = 0.002342 × " + InputText(in.head) + " / (" +

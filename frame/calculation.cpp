@@ -129,6 +129,10 @@ std::string HtmlEscaped(std::string_view text) {
     return html;
 }
 
+std::string WrittenInput(std::span<const std::string> written, std::size_t index, double value) {
+    return index < written.size() && !written[index].empty() ? written[index] : InputText(value);
+}
+
 std::string InputText(double value) {
     // Fixed notation, as few digits as read back to the same double.
     std::array<char, 400> buffer{};

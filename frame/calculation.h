@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,10 @@ std::string HtmlEscaped(std::string_view text);
 //   "100" -> "1.00");
 // - a computed result is written as the dialog shows it, "%f" (FormatFixed6).
 std::string InputText(double value);
+// An input's value as its line writes it: how it came to the value, where the caller knows
+// better than the value alone ("24 ft = 7.3152 m", a value made from others), else InputText.
+// `written` lists the inputs in the order of the calculation's lines.
+std::string WrittenInput(std::span<const std::string> written, std::size_t index, double value);
 std::string FractionText(double percent);
 
 // "caption value" as the dialog shows a field beside its caption: after a full-width colon

@@ -7,6 +7,7 @@
 #include "frame/check_dialog.h"
 #include "frame/number.h"
 #include "schedule/check/columns.h"
+#include "schedule/check/vocabulary.h"
 #include "schedule/text/escape.h"
 #include "schedule/write/outcome_style.h"
 
@@ -14,13 +15,15 @@ namespace {
 
 using batch::Outcome;
 
-// The check's input columns in the order the dialog has them, the unit's name aside.
+// The check's inputs in the order the dialog has them, and its allowances: what its fields
+// show. The columns an input is made from stay in the schedule.
 std::vector<std::string> InputKeys(const batch::Check& check) {
     std::vector<std::string> keys;
     for (const auto& alternatives : check.requiredColumns)
         keys.insert(keys.end(), alternatives.begin(), alternatives.end());
     for (const std::string& key : check.optionalColumns) {
-        if (key != "name") keys.push_back(key);
+        const batch::Term* term = batch::TermOf(check, key);
+        if (term && term->quantity == batch::Quantity::Flag) keys.push_back(key);
     }
     return keys;
 }
@@ -72,7 +75,7 @@ bool UnitTable::Header(const batch::TableHeader& header) {
         for (std::size_t field = 0; field < header.resultsFrom; ++field) {
             if (header.checkKeys[field] != key) continue;
             const std::string caption = batch::GivenCaption(m_check, key);
-            m_columns.push_back({caption, WidthOf(caption), batch::IsNumberColumn(key), field});
+            m_columns.push_back({caption, WidthOf(caption), batch::IsNumberColumn(m_check, key), field});
             break;
         }
     }

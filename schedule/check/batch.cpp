@@ -1,9 +1,13 @@
 #include "schedule/check/batch.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "frame/number.h"
 #include "schedule/check/columns.h"
+#include "schedule/check/recognition.h"
+#include "frame/calculation.h"
 #include "schedule/read/xlsx_cells.h"
 #include "schedule/text/escape.h"
 
@@ -29,60 +33,66 @@ class Checker {
 public:
     Checker(const Check& check, const CheckOptions& options)
         : m_check(check), m_options(options), m_file(ShowPath(options.where)),
-          m_report(options.report) {
-        for (const Given& value : options.given)
-            m_givenKeys.push_back(value.key);
-    }
+          m_report(options.report), m_givenKeys(GivenKeys(check, options.given)) {}
 
     Summary Run(table::Source& source, Sink& sink) {
         const std::vector<HeaderMap>& maps = m_options.maps;
         m_typed = source.Typed();
-        // Titles above the header: a few rows, held until the header is found.
-        std::vector<table::Record> above;
-        std::optional<table::Record> header;
+        // The first rows, where the header may be: a few, held until it is found.
+        std::vector<table::Record> first;
+        std::optional<table::Record> beyond; // the first row below them
         table::Record record;
-        int beyond = 0; // the first row past those that may be the header
         while (NextRecord(source, record)) {
-            if (record.line > kHeaderRows) {
-                beyond = record.line;
+            if (record.line > kHeaderReach) {
+                beyond = record;
                 break;
             }
-            if (RequiredColumnsNamed(m_check, HeaderNames(record), maps, m_givenKeys) ==
-                m_check.requiredColumns.size()) {
-                header = record;
-                break;
-            }
-            above.push_back(record);
+            first.push_back(record);
         }
+        const std::optional<HeaderBand> header = FindHeader(m_check, first, maps, m_givenKeys);
         if (!header && source.Error()) return FileError(source, "");
-        if (!header && above.empty() && beyond > 0)
-            return FileError(beyond, {"前 " + std::to_string(kHeaderRows) + " 行里没有表头", ""});
-        if (!header && above.empty()) return FileError(source, "文件是空的，没有表头");
+        if (!header && first.empty() && beyond)
+            return FileError(beyond->line, {kNoHeader, ""});
+        if (!header && first.empty()) return FileError(source, "文件是空的，没有表头");
         if (!header) {
-            // No row names every required column: say what the likeliest header lacks.
-            const table::Record& best = BestHeader(above, maps);
-            const auto layout = ReadHeader(m_check, HeaderNames(best), maps, m_options.given);
+            // No header supplies every required input: say what the likeliest one lacks.
+            const HeaderBand best = BestHeader(first, maps);
+            const auto layout = ReadHeader(m_check, best.captions, maps, m_options.given);
             const Problem* problem = std::get_if<Problem>(&layout);
-            return FileError(best.line, problem ? *problem : Problem{kMissingColumn, ""});
+            return FileError(best.firstLine, problem ? *problem : Problem{kMissingColumn, ""});
         }
 
-        auto layout = ReadHeader(m_check, HeaderNames(*header), maps, m_options.given);
+        auto layout = ReadHeader(m_check, header->captions, maps, m_options.given);
         if (const Problem* problem = std::get_if<Problem>(&layout))
-            return FileError(header->line, *problem);
+            return FileError(header->firstLine, *problem);
         m_layout = std::get<Layout>(std::move(layout));
         source.Focus(ColumnsRead(m_layout));
         if (!m_layout.replaced.empty())
-            m_report(Where(header->line) + "已有结果列 " + Joined(m_layout.replaced) +
+            m_report(Where(header->firstLine) + "已有结果列 " + Joined(m_layout.replaced) +
                      "，换成这次的结果");
-        for (const table::Record& title : above) {
-            if (!sink.Title(title)) return {kInvalidInput, false};
+        for (std::size_t i = 0; i < header->first; ++i) {
+            if (!sink.Title(first[i])) return {kInvalidInput, false};
         }
         if (!sink.Header(m_layout.output)) return {kInvalidInput, false};
 
         Summary summary;
         const Detail detail = sink.CalculationDetail();
         const bool names = sink.NamesUnits();
-        while (NextRecord(source, record)) {
+        // The rows below the header among those held, then the rest of the file.
+        std::size_t held = header->first + header->rows;
+        const auto next = [&](table::Record& row) {
+            if (held < first.size()) {
+                row = first[held++];
+                return true;
+            }
+            if (beyond) {
+                row = std::move(*beyond);
+                beyond.reset();
+                return true;
+            }
+            return NextRecord(source, row);
+        };
+        while (next(record)) {
             const table::Record& row = AsPercentages(record);
             std::string cell;
             const Outcome outcome = Evaluate(row, detail, cell);
@@ -131,7 +141,7 @@ private:
         if (!m_typed) return record;
         bool any = false;
         for (std::size_t j = 0; j < m_layout.carried.size() && !any; ++j)
-            any = IsPercentColumn(m_layout.carriedKeys[j]) &&
+            any = IsPercentColumn(m_check, m_layout.carriedKeys[j]) &&
                   record.KindOf(m_layout.carried[j]) == table::Kind::Percent;
         if (!any) return record;
         m_percentages.Clear(record.line);
@@ -140,7 +150,7 @@ private:
             table::Kind kind = cell.kind;
             const auto j = std::find(m_layout.carried.begin(), m_layout.carried.end(), cell.column);
             if (kind == table::Kind::Percent && j != m_layout.carried.end() &&
-                IsPercentColumn(m_layout.carriedKeys[static_cast<std::size_t>(j - m_layout.carried.begin())])) {
+                IsPercentColumn(m_check, m_layout.carriedKeys[static_cast<std::size_t>(j - m_layout.carried.begin())])) {
                 if (const std::optional<double> stored = ReadWholeNumber(text)) {
                     m_percent = xlsx::PercentText(*stored);
                     text = m_percent;
@@ -166,20 +176,20 @@ private:
         return where + ": ";
     }
 
-    // The row that names the most required columns, the first of them where several do.
-    const table::Record& BestHeader(const std::vector<table::Record>& rows,
-                                    const std::vector<HeaderMap>& maps) const {
-        std::size_t best = 0;
+    // The header that supplies the most required inputs, the first of them where several do.
+    HeaderBand BestHeader(const std::vector<table::Record>& rows, const std::vector<HeaderMap>& maps) const {
+        std::optional<HeaderBand> best;
         std::size_t bestNamed = 0;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const std::size_t named =
-                RequiredColumnsNamed(m_check, HeaderNames(rows[i]), maps, m_givenKeys);
-            if (named > bestNamed) {
-                best = i;
+        for (std::size_t i = 0; i < rows.size() && rows[i].line <= kHeaderRows; ++i) {
+            if (!MayBeCaptions(rows[i]) && i + 1 < rows.size()) continue;
+            HeaderBand band = ReadBand(rows, i);
+            const std::size_t named = FitOf(m_check, band.captions, maps, m_givenKeys).named;
+            if (!best || named > bestNamed) {
+                best = std::move(band);
                 bestNamed = named;
             }
         }
-        return rows[best];
+        return best ? *best : ReadBand(rows, 0);
     }
 
     Summary FileError(int line, const Problem& problem) const {
@@ -194,14 +204,17 @@ private:
     }
 
     // The row's outcome; for an invalid row also the text of the cell at fault, in `shown`.
-    Outcome Evaluate(const table::Record& record, Detail detail, std::string& shown) const {
+    Outcome Evaluate(const table::Record& record, Detail detail, std::string& shown) {
         Outcome outcome;
+        m_shown.fill(std::nullopt);
         if (const auto stray = FindStrayValue(m_layout, record)) {
             outcome.problem = stray->problem;
             shown = stray->text;
         } else {
-            Row row(m_layout.keys, record, m_layout.given);
+            Row row(m_check, m_layout, record);
             outcome = m_check.evaluate(row, detail);
+            for (std::size_t i = 0; i < m_layout.shownKeys.size() && i < m_shown.size(); ++i)
+                m_shown[i] = row.Shown(i);
             if (outcome.status != Outcome::Status::Invalid) return outcome;
             shown = row.Text(outcome.problem.column);
             outcome.problem.column = ColumnName(m_layout, outcome.problem.column);
@@ -212,11 +225,14 @@ private:
         return outcome;
     }
 
-    // The unit's name as a reader sees it: its name cell on one line, else its row.
+    // The unit's name as a reader sees it: its name (or else its description) on one line,
+    // else its row.
     std::string_view UnitName(const table::Record& record) {
         m_name.clear();
-        if (const auto field = m_layout.keys.Find("name"))
-            m_name = OneLine(Trimmed(FieldText(m_layout, record, *field)));
+        for (const char* key : {"name", "description"}) {
+            const InputPlace* place = m_layout.Find(key);
+            if (place && m_name.empty()) m_name = OneLine(Trimmed(FieldText(m_layout, record, place->field)));
+        }
         if (m_name.empty()) m_name = "第" + std::to_string(record.line) + "行";
         return m_name;
     }
@@ -233,14 +249,14 @@ private:
         return kInvalidInput;
     }
 
-    // The row written: the carried input fields (numbers marked as such), then the results.
-    // It keeps its room from row to row.
+    // The row written: the carried input fields (numbers marked as such), the inputs written in
+    // the standard's unit, then the results. It keeps its room from row to row.
     void OutputRow(const table::Record& record, const Outcome& outcome) {
         m_row.Clear(record.line);
         std::size_t k = 0;
         for (std::size_t j = 0; j < m_layout.carried.size(); ++j) {
             const std::size_t field = m_layout.carried[j];
-            const bool number = IsNumberColumn(m_layout.carriedKeys[j]);
+            const bool number = IsNumberColumn(m_check, m_layout.carriedKeys[j]);
             if (field >= kGivenField) {
                 m_row.Add(k++, FieldText(m_layout, record, field),
                           number ? table::Kind::Number : table::Kind::Text);
@@ -253,6 +269,10 @@ private:
                                                     : table::Kind::Text;
             if (kind == table::Kind::Percent) kind = table::Kind::Number;
             m_row.Add(k++, cell ? record.TextOf(*cell) : std::string_view(), kind);
+        }
+        for (std::size_t i = 0; i < m_layout.shownKeys.size(); ++i) {
+            const std::optional<double> value = i < m_shown.size() ? m_shown[i] : std::nullopt;
+            m_row.Add(k++, value && std::isfinite(*value) ? InputText(*value) : std::string(), table::Kind::Number);
         }
         // The results: the calculation's own figures and words, none for an invalid row.
         const Calculation* calculation = outcome.calculation ? &*outcome.calculation : nullptr;
@@ -276,6 +296,7 @@ private:
     table::Record m_percentages;
     std::string m_percent;
     std::string m_name;
+    std::array<std::optional<double>, 8> m_shown{};
 };
 
 } // namespace

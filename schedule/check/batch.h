@@ -38,9 +38,10 @@ struct CheckOptions {
     std::function<bool(std::size_t units)> progress;
 };
 
-// Reads the schedule from `source` and writes the table to `sink`. The header is the first row,
-// among the first kHeaderRows, that names every required column (a map adds names, a given
-// value supplies a column); the rows above it are titles, copied as they are.
+// Reads the schedule from `source` and writes the table to `sink`. The header is the first,
+// starting among the first kHeaderRows rows, that supplies every required input (a map names a
+// column, a given value supplies one; recognition.h); the rows above it are titles, copied as
+// they are.
 Summary CheckSchedule(const Check& check, table::Source& source, Sink& sink,
                       const CheckOptions& options);
 
@@ -49,6 +50,5 @@ Summary CheckSchedule(const Check& check, std::string_view fileName, table::Sour
                       Sink& sink, const std::vector<HeaderMap>& maps,
                       const std::function<void(const std::string&)>& report);
 
-inline constexpr int kHeaderRows = 20;
 
 } // namespace batch

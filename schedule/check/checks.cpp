@@ -1,6 +1,7 @@
 #include "schedule/check/checks.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "checks/cop_calculation.h"
@@ -14,6 +15,9 @@
 #include "frame/messages.h"
 #include "frame/number.h"
 #include "hesklor/tables/standard_table.h"
+#include "schedule/check/chiller_type.h"
+#include "schedule/check/columns.h"
+#include "schedule/check/vocabulary.h"
 
 namespace batch {
 
@@ -48,6 +52,16 @@ const char* FirstNotFinite(std::initializer_list<std::pair<const char*, double>>
     return nullptr;
 }
 
+// How each input came to its value, in the order the calculation lists them: only a report
+// writes it out.
+std::vector<std::string> WrittenInputs(const Row& row, Detail detail, std::initializer_list<const char*> keys) {
+    std::vector<std::string> written;
+    if (detail != Detail::Full) return written;
+    for (const char* key : keys)
+        written.push_back(row.Written(key));
+    return written;
+}
+
 struct PickedLimit {
     double value;
     std::string source;
@@ -79,25 +93,24 @@ std::optional<PickedLimit> ReadLimit(Row& row, const char* tableTitle) {
     }
     const std::optional<double> value = row.Number("limit");
     if (!value) return std::nullopt;
+    if (*value < 0) {
+        row.Reject(kNegativeLimit, "limit");
+        return std::nullopt;
+    }
     return PickedLimit{*value, kGivenSource, "limit"};
 }
 
 Outcome EvaluateCop(Row& row, Detail detail) {
-    const std::string typeText = row.Text("type");
-    int typeIndex = -1;
-    const auto texts = cop::TypeTexts();
-    for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
-        if (typeText == std::to_string(i) || typeText == texts[static_cast<std::size_t>(i)])
-            typeIndex = i;
-    }
-    if (typeIndex < 0) row.Reject(cop::kUnknownTypeText, "type");
+    const ChillerType type = ReadChillerType(row.Text("type"), row.Text("cooling"));
+    if (!type.index) row.Reject(type.problem, "type");
     const auto capacity = row.Positive("capacity", cop::kNonPositiveCapacityMessage);
     const auto value = row.Positive("cop", kNotPositive);
     if (row.GetProblem()) return Invalid(row);
 
     if (const char* column = FirstNotFinite({{"capacity", *capacity}, {"cop", *value}}))
         return Invalid({kInvalidResultMessage, column});
-    std::optional<Calculation> calculation = cop::Calculate(typeIndex, *capacity, *value, detail);
+    const std::vector<std::string> written = WrittenInputs(row, detail, {"type", "capacity", "cop"});
+    std::optional<Calculation> calculation = cop::Calculate(*type.index, *capacity, *value, detail, written);
     if (!calculation) return Invalid({cop::kNonPositiveCapacityMessage, "capacity"});
     return Judged(std::move(*calculation));
 }
@@ -118,8 +131,9 @@ Outcome EvaluateEhr(Row& row, Detail detail) {
              {"ehr1", ehr::ActualRatio(*shaftPower, *heatLoad, *efficiency)},
              {"ehr2", ehr::AllowedRatio(*deltaT, *length)}}))
         return Invalid({kInvalidResultMessage, column});
-    return Judged(
-        ehr::Calculate({*shaftPower, *heatLoad, *efficiency, *deltaT, *length}, detail));
+    const std::vector<std::string> written =
+        WrittenInputs(row, detail, {"shaft_power", "heat_load", "efficiency", "delta_t", "length"});
+    return Judged(ehr::Calculate({*shaftPower, *heatLoad, *efficiency, *deltaT, *length}, detail, written));
 }
 
 Outcome EvaluateFan(Row& row, Detail detail) {
@@ -129,7 +143,6 @@ Outcome EvaluateFan(Row& row, Detail detail) {
     const auto preheatCoil = row.Flag("preheat_coil");
     const auto wetFilm = row.Flag("wet_film");
     if (row.GetProblem()) return Invalid(row);
-    if (picked->value < 0) return Invalid({kNegativeLimit, picked->column});
 
     // The same allowances the dialog's fields show.
     const fan::Inputs inputs{*pressure,    *efficiency,
@@ -143,7 +156,7 @@ Outcome EvaluateFan(Row& row, Detail detail) {
                                              {picked->column.c_str(), limit},
                                              {"ws", fan::UnitPower(*pressure, *efficiency)}}))
         return Invalid({kInvalidResultMessage, column});
-    return Judged(fan::Calculate(inputs, detail));
+    return Judged(fan::Calculate(inputs, detail, WrittenInputs(row, detail, {"pressure", "efficiency"})));
 }
 
 Outcome EvaluateWater(Row& row, Detail detail) {
@@ -152,7 +165,6 @@ Outcome EvaluateWater(Row& row, Detail detail) {
     const auto efficiency = row.Percentage("efficiency", water::kEfficiencyMessage);
     const auto picked = ReadLimit(row, water::kTableTitle);
     if (row.GetProblem()) return Invalid(row);
-    if (picked->value < 0) return Invalid({kNegativeLimit, picked->column});
 
     if (const char* column =
             FirstNotFinite({{"head", *head},
@@ -160,20 +172,65 @@ Outcome EvaluateWater(Row& row, Detail detail) {
                             {picked->column.c_str(), picked->value},
                             {"er", water::TransportRatio(*head, *deltaT, *efficiency)}}))
         return Invalid({kInvalidResultMessage, column});
-    return Judged(
-        water::Calculate({*head, *deltaT, *efficiency, picked->value, picked->source}, detail));
+    return Judged(water::Calculate({*head, *deltaT, *efficiency, picked->value, picked->source}, detail,
+                                   WrittenInputs(row, detail, {"head", "delta_t", "efficiency"})));
 }
+
+// Inputs made from others. Each in the order its formula writes it.
+double Ratio(std::span<const double> v) {
+    return v[0] / v[1];
+}
+std::string RatioText(std::span<const double> v) {
+    return InputText(v[0]) + " / " + InputText(v[1]);
+}
+
+// N = ρ·g·G·H / η: G in m³/h, H in m, η in %, N in kW (ρ = 1000 kg/m³, g = 9.80665 m/s²).
+double ShaftPower(std::span<const double> v) {
+    return 1000 * 9.80665 * (v[0] / 3600) * v[1] / (v[2] * 0.01) / 1000;
+}
+std::string ShaftPowerText(std::span<const double> v) {
+    return "1000 × 9.80665 × (" + InputText(v[0]) + " / 3600) × " + InputText(v[1]) + " / " + FractionText(v[2]) +
+           " / 1000";
+}
+
+// Efficiencies in %, multiplied; one absent (NaN) counts as 100 %.
+double Product(std::span<const double> v) {
+    double product = v[0];
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        if (!std::isnan(v[i])) product = product * v[i] / 100;
+    }
+    return product;
+}
+std::string ProductText(std::span<const double> v) {
+    std::string text = InputText(v[0]);
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        if (!std::isnan(v[i])) text += " × " + InputText(v[i]) + " / 100";
+    }
+    return text;
+}
+
+// Names of a unit that may say its type, where the sheet has no column of it.
+const Derivation kTypeFromDescription{"type", {"description"}, {}};
+const Derivation kTypeFromName{"type", {"name"}, {}};
+
+const CheckInput kName{"name", "name"};
+const CheckInput kDescription{"description", "description"};
 
 const Check kChecks[] = {
     {"cop",
      "冷水机组制冷性能系数(COP)",
      "第5.4.5条，表5.4.5",
      nullptr,
-     "type       机组类型：0–4，或对话框列表中的类型文字（如 水冷-螺杆式）\n"
-     "capacity   额定制冷量 (kW)，大于0\n"
-     "cop        性能系数 (W/W)，大于0",
+     "type         机组类型：离心式、螺杆式、活塞式、涡旋式，螺杆式等写明水冷或风冷（可在 cooling 列或\n"
+     "             设备名称里），或对话框列表中的类型文字（如 水冷-螺杆式），或 0–4\n"
+     "capacity     额定制冷量 (kW)，大于0\n"
+     "cop          性能系数 (W/W)，大于0；没有这一列时用 制冷量 / 输入功率（input_power）",
      {{"type"}, {"capacity"}, {"cop"}},
-     {"name"},
+     {"name", "description", "cooling", "input_power"},
+     {kName, kDescription, {"type", "type"}, {"cooling", "cooling"}, {"capacity", "capacity"}, {"cop", "cop"},
+      {"input_power", "input_power"}},
+     {{"cop", {"capacity", "input_power"}, {}, &Ratio, "制冷量 / 输入功率", &RatioText}, kTypeFromDescription,
+      kTypeFromName},
      {{"cop_min", "限值", &Calculation::limit}, {"margin", "余量", &Calculation::margin}},
      "COP",
      "限值",
@@ -182,13 +239,29 @@ const Check kChecks[] = {
      "水泵耗电输热比(EHR)",
      "第5.2.8条",
      nullptr,
-     "shaft_power  水泵在设计工况点的轴功率 N (kW)，大于0\n"
+     "shaft_power  水泵在设计工况点的轴功率 N (kW)，大于0；没有这一列时用\n"
+     "             ρ·g·G·H / η水泵（flow 流量、head 扬程、pump_efficiency 水泵效率）\n"
      "heat_load    建筑供热负荷 Q (kW)，大于0\n"
-     "efficiency   电机和传动效率 η (%, 0–100)\n"
+     "efficiency   电机和传动效率 η (%, 0–100)；或 电机效率 × 传动效率\n"
      "delta_t      设计供回水温差 Δt (℃)，大于0\n"
      "length       室外主干线总长度 ΣL (m)，不小于0",
      {{"shaft_power"}, {"heat_load"}, {"efficiency"}, {"delta_t"}, {"length"}},
-     {"name"},
+     {"name", "description", "flow", "head", "pump_efficiency", "motor_efficiency", "drive_efficiency"},
+     {kName,
+      kDescription,
+      {"shaft_power", "shaft_power"},
+      {"heat_load", "heat_load"},
+      {"efficiency", "motor_drive_efficiency"},
+      {"delta_t", "delta_t"},
+      {"length", "length"},
+      {"flow", "flow"},
+      {"head", "head"},
+      {"pump_efficiency", "pump_efficiency"},
+      {"motor_efficiency", "motor_efficiency"},
+      {"drive_efficiency", "drive_efficiency"}},
+     {{"shaft_power", {"flow", "head", "pump_efficiency"}, {}, &ShaftPower, "ρ·g·G·H / η", &ShaftPowerText},
+      {"efficiency", {"motor_efficiency"}, {"drive_efficiency"}, &Product, "电机效率 × 传动效率", &ProductText},
+      {"efficiency", {"drive_efficiency"}, {}}},
      {{"ehr1", "EHR1", &Calculation::value},
       {"ehr2", "EHR2", &Calculation::limit},
       {"margin", "余量", &Calculation::margin}},
@@ -200,13 +273,30 @@ const Check kChecks[] = {
      "第5.3.26条，表5.3.26",
      fan::kTableTitle,
      "pressure      风机全压值 (Pa)，大于0\n"
-     "efficiency    总效率 (%, 0–100)\n"
+     "efficiency    总效率 (%, 0–100)；没有这一列时用 风机效率 × 电机效率（× 传动效率）\n"
      "limit | cell  单位风量耗功率限值 [W/(m^3/h)]，或表5.3.26的单元格，如 "
      "两管制定风量系统/办公建筑/粗效过滤\n"
-     "preheat_coil  可选，1：严寒地区增设预热盘管，限值加 0.035\n"
-     "wet_film      可选，1：使用湿膜加湿，限值加 0.053",
+     "preheat_coil  可选，是（或 1）：严寒地区增设预热盘管，限值加 0.035\n"
+     "wet_film      可选，是（或 1）：使用湿膜加湿，限值加 0.053",
      {{"pressure"}, {"efficiency"}, {"limit", "cell"}},
-     {"name", "preheat_coil", "wet_film"},
+     {"name", "description", "preheat_coil", "wet_film", "fan_efficiency", "motor_efficiency", "drive_efficiency"},
+     {kName,
+      kDescription,
+      {"pressure", "pressure"},
+      {"efficiency", "total_efficiency"},
+      {"limit", "limit"},
+      {"cell", "cell"},
+      {"preheat_coil", "preheat_coil"},
+      {"wet_film", "wet_film"},
+      {"fan_efficiency", "fan_efficiency"},
+      {"motor_efficiency", "motor_efficiency"},
+      {"drive_efficiency", "drive_efficiency"}},
+     {{"efficiency",
+       {"fan_efficiency", "motor_efficiency"},
+       {"drive_efficiency"},
+       &Product,
+       "风机效率 × 电机效率 × 传动效率",
+       &ProductText}},
      {{"ws", "Ws", &Calculation::value},
       {"ws_limit", "限值", &Calculation::limit},
       {"margin", "余量", &Calculation::margin}},
@@ -222,7 +312,15 @@ const Check kChecks[] = {
      "efficiency    水泵设计点效率 η (%, 0–100)\n"
      "limit | cell  最大输送能效比，或表5.3.27的单元格，如 空调冷水管道、两管制热水管道/严寒地区",
      {{"head"}, {"delta_t"}, {"efficiency"}, {"limit", "cell"}},
-     {"name"},
+     {"name", "description"},
+     {kName,
+      kDescription,
+      {"head", "head"},
+      {"delta_t", "delta_t"},
+      {"efficiency", "pump_efficiency"},
+      {"limit", "limit"},
+      {"cell", "cell"}},
+     {},
      {{"er", "ER", &Calculation::value},
       {"er_max", "限值", &Calculation::limit},
       {"margin", "余量", &Calculation::margin}},
@@ -231,28 +329,59 @@ const Check kChecks[] = {
      &EvaluateWater},
 };
 
+// The cells of a check's table by their names, for a message: "空调冷水管道、…".
+std::string CellNames(const Check& check) {
+    const hesklor::StandardTable* table = check.limitTable ? hesklor::FindStandardTable(check.limitTable) : nullptr;
+    std::string names;
+    if (!table) return names;
+    for (const hesklor::TableCell* cell : hesklor::ValueCells(*table))
+        names += (names.empty() ? "" : "、") + hesklor::CellName(*table, *cell);
+    return names;
+}
+
 } // namespace
 
 std::span<const Check> Checks() {
     return kChecks;
 }
 
+const Term* TermOf(const Check& check, std::string_view key) {
+    for (const CheckInput& input : check.inputs) {
+        if (key == input.key) return FindTerm(input.term);
+    }
+    return nullptr;
+}
+
 std::optional<std::string> GivenValueProblem(const Check& check, const Given& given) {
-    // One row with the value in its column, read by the check's own rules up to that column.
-    ColumnIndex columns;
-    columns.Add(given.key, kGivenField);
+    // One row with the value in its column, read by the check's own rules.
+    Layout layout;
+    InputPlace place;
+    place.key = given.key;
+    place.from = InputPlace::From::Given;
+    place.field = kGivenField;
+    layout.places.push_back(place);
+    layout.given.push_back(given);
+    layout.givenCaptions.push_back(GivenCaption(check, given.key));
     const table::Record empty;
-    Row row(columns, empty, std::span<const Given>(&given, 1));
-    if (given.key == "cell" && check.limitTable)
-        ReadLimit(row, check.limitTable);
-    else if (given.key == "preheat_coil" || given.key == "wet_film")
-        row.Flag(given.key);
-    else if (given.key == "type")
-        EvaluateCop(row, Detail::Outcome);
-    else if (given.key != "name")
-        row.Number(given.key);
-    if (const auto& problem = row.GetProblem(); problem && problem->column == given.key)
-        return problem->reason;
+    Row row(check, layout, empty);
+    row.Watch(given.key);
+    const Outcome outcome = check.evaluate(row, Detail::Outcome);
+    std::optional<Problem> problem = row.WatchedProblem();
+    if (!problem && outcome.status == Outcome::Status::Invalid && outcome.problem.column == given.key)
+        problem = outcome.problem;
+    if (!problem) return std::nullopt;
+    if (problem->reason == kUnknownCell && given.key == "cell")
+        return problem->reason + "（" + TableSource(check.limitTable, {}) + " 的单元格：" + CellNames(check) + "）";
+    return problem->reason;
+}
+
+std::optional<std::string> GivenValuesProblem(const Check& check, const std::vector<Given>& given) {
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        for (std::size_t j = i + 1; j < given.size(); ++j) {
+            if (given[i].key == given[j].key) return "列 " + given[i].key + " 给了两次";
+            if (SameColumn(check, given[i].key, given[j].key)) return kBothLimitAndCell;
+        }
+    }
     return std::nullopt;
 }
 

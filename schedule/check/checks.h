@@ -29,6 +29,27 @@ struct ResultColumn {
     std::string Calculation::*figure;
 };
 
+// A column a check reads, by its key (as --map, --set and JSON name it), and what it holds:
+// a term of the vocabulary (its words, unit and range; vocabulary.h).
+struct CheckInput {
+    const char* key;
+    const char* term;
+};
+
+// An input taken from others where the sheet has no column of its own for it: COP from the
+// capacity and the input power, a pump's shaft power from its flow, head and efficiency. An
+// alias reads another column as the input itself (the type from the unit's name).
+struct Derivation {
+    const char* key;
+    std::vector<const char*> needs;    // columns it takes, every one
+    std::vector<const char*> optional; // and these where the sheet has them
+    // The input from the values (in their standard units), needs then optional (NaN: absent).
+    double (*compute)(std::span<const double> values) = nullptr;
+    const char* formula = nullptr; // as the 计算书 writes it: "制冷量 / 输入功率"; null: an alias
+    // The formula with the values put in: "1500 / 300".
+    std::string (*expression)(std::span<const double> values) = nullptr;
+};
+
 struct Check {
     const char* keyword;
     const char* title;                                     // the dialog's title
@@ -37,6 +58,8 @@ struct Check {
     const char* help;                                      // the columns, for --help
     std::vector<std::vector<std::string>> requiredColumns; // each entry: one of these
     std::vector<std::string> optionalColumns;              // read where the file has them
+    std::vector<CheckInput> inputs;                        // every column above, with its term
+    std::vector<Derivation> derivations;                   // in the order they are tried
     std::vector<ResultColumn> resultColumns;               // the computed values
     const char* valueHeading;                              // the checked value in a report
     const char* limitHeading;                              // and its limit
@@ -47,9 +70,14 @@ struct Check {
 std::span<const Check> Checks();
 const Check* FindCheck(std::string_view keyword);
 
+// The term of one of the check's columns; null for a key the check does not read.
+const struct Term* TermOf(const Check& check, std::string_view key);
+
 // Why a value given for every unit (--set) can give no verdict, read as the check reads the
-// column's cells ("不是数值", "表中没有这个单元格"); nothing where it can.
+// column's cells ("必须大于0", "表中没有这个单元格：…"); nothing where it can.
 std::optional<std::string> GivenValueProblem(const Check& check, const Given& given);
+// Why values given together cannot stand: both a limit and a cell, a key twice.
+std::optional<std::string> GivenValuesProblem(const Check& check, const std::vector<Given>& given);
 
 // After the result columns of every check; and their headings in a workbook.
 inline constexpr const char* kOutcomeColumns[] = {"verdict", "source", "reason", "column"};

@@ -1,16 +1,13 @@
 #include "schedule/check/columns.h"
 
 #include <algorithm>
-#include <set>
+#include <cmath>
+
+#include "schedule/text/escape.h"
 
 namespace batch {
 
 namespace {
-
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 
 std::vector<std::string> ResultColumns(const Check& check) {
     std::vector<std::string> results;
@@ -28,168 +25,319 @@ std::vector<std::string> ResultHeadings(const Check& check) {
     return headings;
 }
 
-// Where a workbook this check wrote ends in its Chinese result headings (empty cells after
-// them aside), the first of them; else the header's end. Only as that whole block are they an
-// earlier run's: 限值 alone names a schedule's own limit column.
-std::size_t ChineseResultsFrom(const Check& check, const std::vector<std::string>& header) {
-    const std::vector<std::string> headings = ResultHeadings(check);
-    std::size_t end = header.size();
-    while (end > 0 && Trimmed(header[end - 1]).empty())
-        --end;
-    if (end < headings.size()) return header.size();
-    const std::size_t from = end - headings.size();
-    for (std::size_t i = 0; i < headings.size(); ++i) {
-        if (NormalizedHeader(header[from + i]) != NormalizedHeader(headings[i])) return header.size();
-    }
-    return from;
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// The captions of the columns an earlier run of this check wrote beside the schedule's own:
+// its results, and the inputs it wrote in the standard's unit.
+std::vector<std::string> WrittenCaptions(const Check& check) {
+    std::vector<std::string> captions;
+    for (const std::string& heading : ResultHeadings(check))
+        captions.push_back(NormalizedHeader(heading));
+    for (const CheckInput& input : check.inputs) {
+        InputPlace place;
+        place.key = input.key;
+        for (const InputPlace::From from : {InputPlace::From::Column, InputPlace::From::Derived}) {
+            place.from = from;
+            captions.push_back(NormalizedHeader(ShownCaption(check, place)));
+        }
+    }
+    return captions;
+}
 
+// Which columns are an earlier run's results, to be replaced by this run's wherever they stand.
+// The keys CSV and JSON write are ours anywhere. The Chinese headings a workbook writes are ours
+// where all four words of the verdict stand in the header: 限值 alone may be the schedule's own
+// limit, and so is it beside ours (the last one is ours) unless the schedule has none other.
+std::vector<bool> EarlierResults(const Check& check, const std::vector<ColumnCaption>& header,
+                                 const std::vector<HeaderMap>& maps) {
+    std::vector<bool> ours(header.size(), false);
+    std::vector<std::string> names;
+    for (const ColumnCaption& caption : header)
+        names.push_back(NormalizedHeader(caption.text));
+    const std::vector<std::string> keys = ResultColumns(check);
+    bool checked = std::all_of(std::begin(kOutcomeColumns), std::end(kOutcomeColumns),
+                               [&](const char* key) { return Contains(names, key); });
+    for (std::size_t i = 0; i < names.size(); ++i)
+        ours[i] = Contains(keys, names[i]);
+    const bool chinese = std::all_of(std::begin(kOutcomeHeadings), std::end(kOutcomeHeadings),
+                                     [&](const char* heading) { return Contains(names, NormalizedHeader(heading)); });
+    if (!checked && !chinese) return ours;
+
+    const std::vector<std::string> written = WrittenCaptions(check);
+    const std::string limit = NormalizedHeader("限值");
+    std::vector<std::size_t> limits;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!names[i].empty() && names[i] == limit && chinese) limits.push_back(i);
+        else if (!names[i].empty() && Contains(written, names[i]) && (chinese || names[i] != limit)) ours[i] = true;
+    }
+    if (limits.empty()) return ours;
+    const bool limitIsAnInput = HasColumn(check, "limit");
+    bool otherLimit = false;
+    for (std::size_t i = 0; i < header.size() && limitIsAnInput; ++i) {
+        if (ours[i] || names[i] == limit) continue;
+        const auto answer = AnswerOf(check, header[i], maps);
+        otherLimit = otherLimit || (answer && SameColumn(check, answer->key, "limit"));
+    }
+    if (!limitIsAnInput || limits.size() >= 2 || otherLimit) ours[limits.back()] = true;
+    return ours;
+}
+
+// Each column's answer to the check (none for an earlier run's results).
+std::vector<std::optional<ColumnAnswer>> Answers(const Check& check, const std::vector<ColumnCaption>& header,
+                                                 const std::vector<HeaderMap>& maps, const std::vector<bool>& results) {
+    std::vector<std::optional<ColumnAnswer>> answers(header.size());
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (!results[i]) answers[i] = AnswerOf(check, header[i], maps);
+    }
+    return answers;
+}
+
+// The surest column for each input the header answers to, in the check's order: where two are
+// as sure, the first (and `rival` the other). A second column for the unit's name or its
+// description is no rival: a schedule often has 设备编号 and 设备名称 both.
+struct Chosen {
+    std::string key;
+    std::size_t field;
+    std::optional<std::size_t> rival;
+};
+std::vector<Chosen> ChooseColumns(const Check& check, const std::vector<std::optional<ColumnAnswer>>& answers) {
+    std::vector<Chosen> chosen;
+    for (const CheckInput& input : check.inputs) {
+        std::optional<std::size_t> best, rival;
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            if (!answers[i] || answers[i]->key != input.key) continue;
+            if (!best || answers[i]->Surer(*answers[*best])) {
+                best = i;
+                rival.reset();
+            } else if (answers[i]->AsSure(*answers[*best]) && !rival) {
+                rival = i;
+            }
+        }
+        if (!best) continue;
+        const bool descriptive = std::string_view(input.key) == "name" || std::string_view(input.key) == "description";
+        chosen.push_back({input.key, *best, descriptive ? std::nullopt : rival});
+    }
+    return chosen;
+}
+
+const Chosen* FindChosen(const std::vector<Chosen>& chosen, std::string_view key) {
+    for (const Chosen& each : chosen) {
+        if (each.key == key) return &each;
+    }
+    return nullptr;
+}
+
+// The derivation that gives `key` from the columns chosen, if one does.
+const Derivation* DerivationOf(const Check& check, std::string_view key, const std::vector<Chosen>& chosen) {
+    for (const Derivation& derivation : check.derivations) {
+        if (key != derivation.key) continue;
+        if (std::all_of(derivation.needs.begin(), derivation.needs.end(),
+                        [&](const char* need) { return FindChosen(chosen, need) != nullptr; }))
+            return &derivation;
+    }
+    return nullptr;
+}
+
+std::string Alternatives(const std::vector<std::string>& keys) {
+    std::string names = keys.front();
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        names += " 或 " + keys[i];
+    return names;
+}
 
 // "第3列": a column by its place, where it has no name.
 std::string Position(std::size_t index) {
     return "第" + std::to_string(index + 1) + "列";
 }
 
+std::string WithoutColon(std::string caption) {
+    for (const std::string_view colon : {"：", ":"}) {
+        if (caption.size() >= colon.size() && caption.ends_with(colon)) caption.resize(caption.size() - colon.size());
+    }
+    return caption;
+}
+
 } // namespace
 
-std::variant<Layout, Problem> ReadHeader(const Check& check, const std::vector<std::string>& header,
+HeaderFit FitOf(const Check& check, const std::vector<ColumnCaption>& header,
+                const std::vector<HeaderMap>& maps, const std::vector<std::string>& givenKeys) {
+    const std::vector<bool> results = EarlierResults(check, header, maps);
+    const std::vector<std::optional<ColumnAnswer>> answers = Answers(check, header, maps, results);
+    const std::vector<Chosen> chosen = ChooseColumns(check, answers);
+    HeaderFit fit;
+    for (const Chosen& each : chosen)
+        fit.columns.emplace_back(each.key, header[each.field].text);
+    for (const auto& alternatives : check.requiredColumns) {
+        // An alias (the type read from the unit's name) supplies an input, but names no check.
+        bool aliased = false;
+        const bool own = std::any_of(alternatives.begin(), alternatives.end(), [&](const std::string& key) {
+            const Derivation* derivation = DerivationOf(check, key, chosen);
+            aliased = aliased || (derivation && !derivation->formula);
+            return FindChosen(chosen, key) || (derivation && derivation->formula);
+        });
+        if (!own && aliased) {
+            ++fit.named;
+            continue;
+        }
+        const bool given = std::any_of(alternatives.begin(), alternatives.end(),
+                                       [&](const std::string& key) { return Contains(givenKeys, key); });
+        fit.own += own;
+        fit.named += own || given;
+        if (own || given) continue;
+        fit.lacking.push_back(alternatives.front());
+        fit.lackingText += (fit.lackingText.empty() ? "" : "、") + Alternatives(alternatives);
+    }
+    return fit;
+}
+
+std::variant<Layout, Problem> ReadHeader(const Check& check, const std::vector<ColumnCaption>& header,
                                          const std::vector<HeaderMap>& maps,
                                          const std::vector<Given>& given) {
-    const std::vector<std::string> results = ResultColumns(check);
-    const std::size_t chineseResults = ChineseResultsFrom(check, header);
+    const std::vector<bool> results = EarlierResults(check, header, maps);
+    const std::vector<std::optional<ColumnAnswer>> answers = Answers(check, header, maps, results);
+    const std::vector<Chosen> chosen = ChooseColumns(check, answers);
     Layout layout;
-    std::set<std::string> names; // every column's, as matched
+    layout.captions = header;
+
+    // Two columns for one input: never guessed.
+    for (const Chosen& each : chosen) {
+        if (!each.rival) continue;
+        const std::string first(Trimmed(header[each.field].text));
+        const std::string second(Trimmed(header[*each.rival].text));
+        if (NormalizedHeader(first) == NormalizedHeader(second)) return Problem{kDuplicateColumn, second};
+        return Problem{"两列都可作 " + each.key + "（" + FindTerm(TermOf(check, each.key)->key)->name + "）：“" +
+                           ShowText(first) + "”和“" + ShowText(second) + "”，请用 --map " + each.key + "=表头 指定",
+                       ""};
+    }
+    for (const Chosen& each : chosen) {
+        const ColumnAnswer& answer = *answers[each.field];
+        if (!answer.refusal.empty()) return Problem{answer.refusal, std::string(Trimmed(header[each.field].text))};
+        InputPlace place;
+        place.key = each.key;
+        place.field = each.field;
+        place.unit = *answer.unit;
+        layout.places.push_back(place);
+    }
+
     for (std::size_t i = 0; i < header.size(); ++i) {
-        const std::string name(Trimmed(header[i]));
-        layout.headers.push_back(name);
+        const std::string name(Trimmed(header[i].text));
         if (name.empty()) {
             layout.anyUnnamed = true;
             continue;
         }
-        const std::string normalized = NormalizedHeader(name);
-        if (Contains(results, normalized) || i >= chineseResults) {
+        if (results[i]) {
             layout.replaced.push_back(name);
             continue;
         }
-        const std::optional<std::string> found = ColumnKey(check, name, maps);
-        // A second column named as the unit's name (设备编号 beside 设备名称) is an ordinary
-        // one; but no two columns may have one name, nor two name one of the check's columns.
-        const std::string key =
-            found && !(*found == "name" && layout.keys.Has("name")) ? *found : std::string();
-        const bool fresh = names.insert(normalized).second && (key.empty() || layout.keys.Add(key, i));
-        if (!fresh) return Problem{kDuplicateColumn, name};
+        const InputPlace* place = nullptr;
+        for (const InputPlace& each : layout.places) {
+            if (each.field == i) place = &each;
+        }
         layout.carried.push_back(i);
-        layout.carriedKeys.push_back(key);
+        layout.carriedKeys.push_back(place ? place->key : std::string());
     }
-    // The given values the check reads, as columns after the schedule's own.
+
+    // The given values the check reads, as columns after the schedule's own; never in place of
+    // a unit's own value, in a column or made from its columns.
     for (const Given& value : given) {
         if (!HasColumn(check, value.key) || value.key == "name") continue;
-        for (std::size_t j = 0; j < layout.carried.size(); ++j) {
-            if (layout.carried[j] < kGivenField && SameColumn(check, layout.carriedKeys[j], value.key))
-                return Problem{kGivenAndInHeader, layout.headers[layout.carried[j]]};
+        for (const InputPlace& place : layout.places) {
+            if (SameColumn(check, place.key, value.key))
+                return Problem{kGivenAndInHeader, std::string(Trimmed(header[place.field].text))};
         }
-        const std::size_t field = kGivenField + layout.given.size();
-        if (!layout.keys.Add(value.key, field)) continue; // given twice: the first holds
+        if (const Derivation* derivation = DerivationOf(check, value.key, chosen); derivation && derivation->formula)
+            return Problem{kGivenAndInHeader,
+                           std::string(Trimmed(header[FindChosen(chosen, derivation->needs.front())->field].text))};
+        if (layout.Has(value.key)) continue; // given twice: refused before a run
+        InputPlace place;
+        place.key = value.key;
+        place.from = InputPlace::From::Given;
+        place.field = kGivenField + layout.given.size();
+        layout.places.push_back(place);
         layout.given.push_back(value);
         layout.givenCaptions.push_back(GivenCaption(check, value.key));
-        layout.carried.push_back(field);
+        layout.carried.push_back(place.field);
         layout.carriedKeys.push_back(value.key);
     }
+
+    // Inputs the sheet has no column for, made from others; an alias reads its column as the
+    // input itself.
+    for (const CheckInput& input : check.inputs) {
+        if (layout.Has(input.key)) continue;
+        const Derivation* derivation = DerivationOf(check, input.key, chosen);
+        if (!derivation) continue;
+        InputPlace place;
+        place.key = input.key;
+        if (!derivation->formula) {
+            const InputPlace& source = *layout.Find(derivation->needs.front());
+            place.field = source.field;
+            place.unit = source.unit;
+        } else {
+            place.from = InputPlace::From::Derived;
+            place.derivation = derivation;
+        }
+        layout.places.push_back(place);
+    }
+
     std::string missing;
     for (const auto& alternatives : check.requiredColumns) {
         if (std::none_of(alternatives.begin(), alternatives.end(),
-                         [&](const std::string& name) { return layout.keys.Has(name); })) {
-            std::string names = alternatives.front();
-            for (std::size_t i = 1; i < alternatives.size(); ++i)
-                names += " 或 " + alternatives[i];
-            missing += (missing.empty() ? "" : "、") + names;
-        }
+                         [&](const std::string& key) { return layout.Has(key); }))
+            missing += (missing.empty() ? "" : "、") + Alternatives(alternatives);
     }
     if (!missing.empty()) return Problem{kMissingColumn + missing, ""};
+
+    // What the check reads in another unit, or makes from other columns, is written in the
+    // standard's unit in a column of its own, so that every output shows what was checked.
+    for (InputPlace& place : layout.places) {
+        const bool converted = place.from == InputPlace::From::Column && !place.unit.IsStandard() &&
+                               IsNumberColumn(check, place.key);
+        if (!converted && place.from != InputPlace::From::Derived) continue;
+        place.shown = layout.shownKeys.size();
+        layout.shownKeys.push_back(place.key);
+    }
+
     TableHeader& output = layout.output;
     for (std::size_t j = 0; j < layout.carried.size(); ++j) {
         const std::size_t field = layout.carried[j];
         const bool isGiven = field >= kGivenField;
-        const std::string name =
-            isGiven ? layout.givenCaptions[field - kGivenField] : std::string(header[field]);
+        const std::string name = isGiven ? layout.givenCaptions[field - kGivenField] : header[field].text;
+        const std::string& key = layout.carriedKeys[j];
+        const InputPlace* place = key.empty() ? nullptr : layout.Find(key);
         output.names.push_back(name);
-        output.keys.push_back(isGiven ? layout.carriedKeys[j] : name);
+        output.keys.push_back(isGiven ? key : name);
         output.headings.push_back(name);
-        output.checkKeys.push_back(layout.carriedKeys[j]);
+        // A column read in another unit holds the input only as converted.
+        output.checkKeys.push_back(place && place->shown == InputPlace::kNotShown ? key : std::string());
+    }
+    for (const std::string& key : layout.shownKeys) {
+        const std::string caption = ShownCaption(check, *layout.Find(key));
+        output.names.push_back(caption);
+        output.keys.push_back(key);
+        output.headings.push_back(caption);
+        output.checkKeys.push_back(key);
     }
     output.resultsFrom = output.names.size();
     output.verdictColumn = output.resultsFrom + check.resultColumns.size();
+    const std::vector<std::string> resultKeys = ResultColumns(check);
     const std::vector<std::string> headings = ResultHeadings(check);
-    output.names.insert(output.names.end(), results.begin(), results.end());
-    output.keys.insert(output.keys.end(), results.begin(), results.end());
+    output.names.insert(output.names.end(), resultKeys.begin(), resultKeys.end());
+    output.keys.insert(output.keys.end(), resultKeys.begin(), resultKeys.end());
     output.headings.insert(output.headings.end(), headings.begin(), headings.end());
     output.checkKeys.resize(output.names.size());
     return layout;
 }
 
 bool HasColumn(const Check& check, std::string_view key) {
-    for (const auto& alternatives : check.requiredColumns) {
-        if (std::find(alternatives.begin(), alternatives.end(), key) != alternatives.end()) return true;
-    }
-    return std::find(check.optionalColumns.begin(), check.optionalColumns.end(), key) !=
-           check.optionalColumns.end();
+    return std::any_of(check.inputs.begin(), check.inputs.end(),
+                       [&](const CheckInput& input) { return key == input.key; });
 }
 
 std::string_view FieldText(const Layout& layout, const table::Record& record, std::size_t field) {
     if (field >= kGivenField) return layout.given[field - kGivenField].value;
     return record.Field(field);
-}
-
-namespace {
-
-// The required columns a row names or a value gives, each group of alternatives once.
-std::vector<bool> RequiredNamed(const Check& check, const std::vector<std::string>& row,
-                                const std::vector<HeaderMap>& maps,
-                                const std::vector<std::string>& givenKeys) {
-    std::set<std::string> keys(givenKeys.begin(), givenKeys.end());
-    for (const std::string& field : row) {
-        if (const auto key = ColumnKey(check, field, maps)) keys.insert(*key);
-    }
-    std::vector<bool> named;
-    for (const auto& alternatives : check.requiredColumns)
-        named.push_back(std::any_of(alternatives.begin(), alternatives.end(),
-                                    [&](const std::string& name) { return keys.count(name) != 0; }));
-    return named;
-}
-
-} // namespace
-
-std::size_t RequiredColumnsNamed(const Check& check, const std::vector<std::string>& row,
-                                 const std::vector<HeaderMap>& maps,
-                                 const std::vector<std::string>& givenKeys) {
-    const std::vector<bool> named = RequiredNamed(check, row, maps, givenKeys);
-    return static_cast<std::size_t>(std::count(named.begin(), named.end(), true));
-}
-
-std::string MissingColumns(const Check& check, const std::vector<std::string>& row,
-                           const std::vector<HeaderMap>& maps,
-                           const std::vector<std::string>& givenKeys) {
-    const std::vector<bool> named = RequiredNamed(check, row, maps, givenKeys);
-    std::string missing;
-    for (std::size_t i = 0; i < named.size(); ++i) {
-        if (named[i]) continue;
-        const auto& alternatives = check.requiredColumns[i];
-        std::string names = alternatives.front();
-        for (std::size_t k = 1; k < alternatives.size(); ++k)
-            names += " 或 " + alternatives[k];
-        missing += (missing.empty() ? "" : "、") + names;
-    }
-    return missing;
-}
-
-std::vector<std::string> KeysNamed(const Check& check, const std::vector<std::string>& row,
-                                   const std::vector<HeaderMap>& maps) {
-    std::vector<std::string> keys;
-    for (const std::string& field : row) {
-        if (const auto key = ColumnKey(check, field, maps)) keys.push_back(*key);
-    }
-    return keys;
 }
 
 bool SameColumn(const Check& check, std::string_view key, std::string_view other) {
@@ -202,41 +350,39 @@ bool SameColumn(const Check& check, std::string_view key, std::string_view other
 }
 
 std::string GivenCaption(const Check& check, std::string_view key) {
-    const std::vector<std::string> names = ColumnNames(check, key);
-    std::string caption = names.empty() ? std::string(key) : names.front();
-    for (const std::string_view colon : {"：", ":"}) {
-        if (caption.size() >= colon.size() && caption.ends_with(colon)) caption.resize(caption.size() - colon.size());
-    }
-    return caption;
+    if (const char* caption = DialogCaption(check, key)) return WithoutColon(caption);
+    const Term* term = TermOf(check, key);
+    return term ? term->name : std::string(key);
+}
+
+std::string ShownCaption(const Check& check, const InputPlace& place) {
+    const Term* term = TermOf(check, place.key);
+    std::string caption = term ? term->name : place.key;
+    if (term && *StandardUnitName(term->quantity)) caption += std::string("(") + StandardUnitName(term->quantity) + ")";
+    return caption + (place.from == InputPlace::From::Derived ? "（计算）" : "（换算）");
 }
 
 std::string ColumnName(const Layout& layout, const std::string& column) {
-    const std::optional<std::size_t> field = layout.keys.Find(column);
-    if (!field) return column;
-    return *field >= kGivenField ? layout.givenCaptions[*field - kGivenField] : layout.headers[*field];
+    const InputPlace* place = layout.Find(column);
+    if (!place) return column;
+    if (place->from == InputPlace::From::Given) return layout.givenCaptions[place->field - kGivenField];
+    if (place->from == InputPlace::From::Derived) return layout.output.names[layout.output.resultsFrom - layout.shownKeys.size() + place->shown];
+    return std::string(Trimmed(layout.captions[place->field].text));
 }
 
 std::optional<StrayValue> FindStrayValue(const Layout& layout, const table::Record& record) {
-    // Most rows have no field past the header, nor one under an empty header cell.
-    if (record.Width() <= layout.headers.size() && !layout.anyUnnamed) return std::nullopt;
+    // Most rows have no field past the header, nor one under an empty caption.
+    if (record.Width() <= layout.captions.size() && !layout.anyUnnamed) return std::nullopt;
     for (const table::Cell& cell : record.Cells()) {
         const std::string_view text = record.TextOf(cell);
         if (cell.copy == table::Copy::FromLeft || Trimmed(text).empty()) continue;
         const std::size_t i = cell.column;
-        if (i >= layout.headers.size())
+        if (i >= layout.captions.size())
             return StrayValue{{kMoreFieldsThanColumns, Position(i)}, std::string(text)};
-        if (layout.headers[i].empty())
+        if (Trimmed(layout.captions[i].text).empty())
             return StrayValue{{kNoColumnName, Position(i)}, std::string(text)};
     }
     return std::nullopt;
-}
-
-std::vector<std::string> HeaderNames(const table::Record& row) {
-    std::vector<std::string> names(row.Width());
-    for (const table::Cell& cell : row.Cells()) {
-        if (cell.copy != table::Copy::FromLeft) names[cell.column] = row.TextOf(cell);
-    }
-    return names;
 }
 
 std::vector<std::size_t> ColumnsRead(const Layout& layout) {
@@ -248,14 +394,14 @@ std::vector<std::size_t> ColumnsRead(const Layout& layout) {
     return columns;
 }
 
-bool IsNumberColumn(std::string_view key) {
-    static const char* const kOthers[] = {"", "name", "type", "cell", "preheat_coil", "wet_film"};
-    return std::none_of(std::begin(kOthers), std::end(kOthers),
-                        [&](const char* other) { return key == other; });
+bool IsNumberColumn(const Check& check, std::string_view key) {
+    const Term* term = TermOf(check, key);
+    return term && term->quantity != Quantity::Text && term->quantity != Quantity::Flag;
 }
 
-bool IsPercentColumn(std::string_view key) {
-    return key == "efficiency";
+bool IsPercentColumn(const Check& check, std::string_view key) {
+    const Term* term = TermOf(check, key);
+    return term && term->quantity == Quantity::Percent;
 }
 
 } // namespace batch

@@ -1,14 +1,15 @@
-// The names a schedule's header may give each of a check's columns: the English key, the
-// dialog's caption for it, short Chinese names, and what the user maps with --map.
+// How one column's caption answers to a check: the input it is (by the user's map, the input's
+// key, or the words of its term), how surely, and the unit its caption writes.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "schedule/check/checks.h"
+#include "schedule/check/header_band.h"
+#include "schedule/check/vocabulary.h"
 
 namespace batch {
 
@@ -23,15 +24,29 @@ struct HeaderMap {
 // colon at the end. "额定制冷量（kW）：" and "额定制冷量 (kW)" both give "额定制冷量(kw)".
 std::string NormalizedHeader(std::string_view text);
 
-// The check's column a header text names, if any; the user's maps first.
-std::optional<std::string> ColumnKey(const Check& check, std::string_view header,
+// A column's answer: its input, how surely (a map, the key itself, a word exactly, a word
+// within the caption; the longer the word, the surer), and its unit; or, for a column that
+// names an input but writes a unit that is not that input's, why it is refused.
+struct ColumnAnswer {
+    std::string key;
+    int strength = 0; // 3 a map, 2 the key or a word exactly, 1 a word within the caption
+    std::size_t length = 0; // of the word within
+    std::optional<Measure> unit;
+    std::string refusal;
+
+    bool Surer(const ColumnAnswer& other) const {
+        return strength != other.strength ? strength > other.strength : strength == 1 && length > other.length;
+    }
+    bool AsSure(const ColumnAnswer& other) const { return !Surer(other) && !other.Surer(*this); }
+};
+std::optional<ColumnAnswer> AnswerOf(const Check& check, const ColumnCaption& caption,
                                      const std::vector<HeaderMap>& maps);
 
-// Each of the check's columns with the names it may have, one line each, for --help.
-std::string AcceptedNames(const Check& check);
+// The caption the check's dialog gives an input's field (with its colon), or null.
+const char* DialogCaption(const Check& check, std::string_view key);
 
-// The names a column may have besides its key (the dialog's caption first, as the dialog
-// writes it), for the tests that hold them against the dialogs.
-std::vector<std::string> ColumnNames(const Check& check, std::string_view key);
+// Each of the check's inputs with the words its caption may use and its units, one line
+// each, for --help.
+std::string AcceptedNames(const Check& check);
 
 } // namespace batch

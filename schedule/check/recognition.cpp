@@ -2,33 +2,11 @@
 
 #include <algorithm>
 
-#include "schedule/check/batch.h"
 #include "schedule/check/columns.h"
 
 namespace batch {
 
 namespace {
-
-// The given values' keys that `check` reads.
-std::vector<std::string> GivenKeys(const Check& check, const std::vector<Given>& given) {
-    std::vector<std::string> keys;
-    for (const Given& value : given) {
-        if (HasColumn(check, value.key)) keys.push_back(value.key);
-    }
-    return keys;
-}
-
-// The check's columns a row names: each key and the row's text for it.
-std::vector<std::pair<std::string, std::string>> ColumnsNamed(const Check& check,
-                                                              const std::vector<std::string>& row,
-                                                              const std::vector<HeaderMap>& maps) {
-    std::vector<std::pair<std::string, std::string>> columns;
-    for (const std::string& field : row) {
-        if (const auto key = ColumnKey(check, field, maps))
-            columns.emplace_back(*key, std::string(Trimmed(field)));
-    }
-    return columns;
-}
 
 bool Blank(const table::Record& record) {
     const auto cells = record.Cells();
@@ -38,12 +16,21 @@ bool Blank(const table::Record& record) {
 
 } // namespace
 
+std::vector<std::string> GivenKeys(const Check& check, const std::vector<Given>& given) {
+    std::vector<std::string> keys;
+    for (const Given& value : given) {
+        if (HasColumn(check, value.key)) keys.push_back(value.key);
+    }
+    return keys;
+}
+
 std::string CheckLabel(const Check& check) {
     return std::string(check.keyword) + "（" + check.title + "）";
 }
 
 std::string Recognition::Why() const {
     if (error) return error->message;
+    if (problem) return problem->column.empty() ? problem->reason : "列“" + problem->column + "”" + problem->reason;
     if (empty) return "工作表是空的";
     if (fitting.size() > 1) {
         std::string names;
@@ -51,71 +38,84 @@ std::string Recognition::Why() const {
             names += (i == 0 ? "" : i + 1 == fitting.size() ? "和 " : "、") + CheckLabel(*fitting[i]);
         return "表头同时符合 " + names;
     }
-    if (!nearest) return "前 " + std::to_string(kHeaderRows) + " 行里没有表头";
+    if (!nearest) return kNoHeader;
     return "最接近 " + CheckLabel(*nearest) + "，缺少列 " + lacking;
+}
+
+std::optional<HeaderBand> FindHeader(const Check& check, std::span<const table::Record> rows,
+                                     const std::vector<HeaderMap>& maps,
+                                     const std::vector<std::string>& givenKeys) {
+    for (std::size_t i = 0; i < rows.size() && rows[i].line <= kHeaderRows; ++i) {
+        if (!MayBeCaptions(rows[i])) continue;
+        HeaderBand band = ReadBand(rows, i);
+        if (!FitOf(check, band.captions, maps, givenKeys).Fits(check)) continue;
+        for (std::size_t j = i + band.rows; j-- > i + 1;) {
+            HeaderBand lower = ReadBand(rows, j);
+            if (FitOf(check, lower.captions, maps, givenKeys).Fits(check)) return lower;
+        }
+        return band;
+    }
+    return std::nullopt;
 }
 
 Recognition Recognise(table::Source& rows, const std::vector<HeaderMap>& maps,
                       const std::vector<Given>& given) {
-    std::vector<std::vector<std::string>> candidates;
-    std::vector<int> lines;
+    std::vector<table::Record> first;
     table::Record record;
-    while (rows.Next(record) && record.line <= kHeaderRows) {
-        if (Blank(record)) continue;
-        candidates.push_back(HeaderNames(record));
-        lines.push_back(record.line);
+    bool beyond = false; // the sheet has rows below those a header may be in
+    while (rows.Next(record)) {
+        if (record.line > kHeaderReach) {
+            beyond = true;
+            break;
+        }
+        if (!Blank(record)) first.push_back(record);
     }
     Recognition recognition;
-    if (rows.Error() && candidates.empty()) {
+    if (rows.Error() && first.empty()) {
         recognition.error = rows.Error();
         return recognition;
     }
-    recognition.empty = candidates.empty();
+    recognition.empty = first.empty() && !beyond;
 
-    std::size_t bestNamed = 0;
-    const std::vector<std::string>* bestRow = nullptr;
+    // Each check whose header is among the first rows.
     for (const Check& check : Checks()) {
         const std::vector<std::string> givenKeys = GivenKeys(check, given);
-        for (const std::vector<std::string>& row : candidates) {
-            // The header names a column itself: given values alone make no header.
-            const std::size_t own = RequiredColumnsNamed(check, row, maps);
-            const std::size_t named = RequiredColumnsNamed(check, row, maps, givenKeys);
-            if (own > 0 && named == check.requiredColumns.size()) {
-                recognition.fitting.push_back(&check);
-                recognition.headerColumns = ColumnsNamed(check, row, maps);
-                recognition.headerLine = lines[static_cast<std::size_t>(&row - candidates.data())];
-                break;
-            }
-            if (own > bestNamed) {
-                bestNamed = own;
-                recognition.nearest = &check;
-                bestRow = &row;
-            }
-        }
+        const std::optional<HeaderBand> band = FindHeader(check, first, maps, givenKeys);
+        if (!band) continue;
+        recognition.fitting.push_back(&check);
+        if (recognition.fitting.size() > 1) continue;
+        recognition.headerColumns = FitOf(check, band->captions, maps, givenKeys).columns;
+        recognition.headerLine = band->firstLine;
+        recognition.captions = band->captions;
+        const auto layout = ReadHeader(check, band->captions, maps, given);
+        if (const Problem* problem = std::get_if<Problem>(&layout)) recognition.problem = *problem;
     }
     if (recognition.fitting.size() == 1) {
         recognition.check = recognition.fitting.front();
-        recognition.nearest = nullptr;
         return recognition;
     }
     if (!recognition.fitting.empty()) {
-        recognition.nearest = nullptr;
         recognition.headerColumns.clear();
+        recognition.captions.clear();
+        recognition.problem.reset();
         return recognition;
     }
-    if (recognition.nearest) {
-        const Check& nearest = *recognition.nearest;
-        const std::vector<std::string> givenKeys = GivenKeys(nearest, given);
-        recognition.lacking = MissingColumns(nearest, *bestRow, maps, givenKeys);
-        recognition.headerColumns = ColumnsNamed(nearest, *bestRow, maps);
-        recognition.headerLine = lines[static_cast<std::size_t>(bestRow - candidates.data())];
-        const std::vector<std::string> named = KeysNamed(nearest, *bestRow, maps);
-        for (const auto& alternatives : nearest.requiredColumns) {
-            const bool has = std::any_of(alternatives.begin(), alternatives.end(), [&](const std::string& key) {
-                return std::find(named.begin(), named.end(), key) != named.end() ||
-                       std::find(givenKeys.begin(), givenKeys.end(), key) != givenKeys.end();
-            });
-            if (!has) recognition.lackingKeys.push_back(alternatives.front());
+    // None: the check whose required inputs a header row supplies most of.
+    std::size_t bestOwn = 0;
+    for (const Check& check : Checks()) {
+        const std::vector<std::string> givenKeys = GivenKeys(check, given);
+        for (std::size_t i = 0; i < first.size() && first[i].line <= kHeaderRows; ++i) {
+            if (!MayBeCaptions(first[i])) continue;
+            const HeaderBand band = ReadBand(first, i);
+            const HeaderFit fit = FitOf(check, band.captions, maps, givenKeys);
+            if (fit.own <= bestOwn) continue;
+            bestOwn = fit.own;
+            recognition.nearest = &check;
+            recognition.lacking = fit.lackingText;
+            recognition.lackingKeys = fit.lacking;
+            recognition.headerColumns = fit.columns;
+            recognition.headerLine = band.firstLine;
+            recognition.captions = band.captions;
         }
     }
     return recognition;

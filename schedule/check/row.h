@@ -1,18 +1,24 @@
-// One row of the equipment schedule, read strictly: a person is not watching each row, so a cell
-// that is not a number is a problem, not a zero, and so is a design value that cannot be.
+// One row of the equipment schedule, read strictly through the sheet's layout: a person is not
+// watching each row, so a cell that is not a number is a problem, not a zero, and so is a design
+// value that cannot be, or one outside the range real equipment has (a unit written wrong).
+// Values come in the standard's units: converted from the caption's, or made from other columns.
 #pragma once
 
-#include <span>
-#include <utility>
-#include <vector>
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "frame/messages.h"
 #include "schedule/read/table.h"
 
 namespace batch {
+
+struct Check;
+struct Layout;
 
 // One value for every unit of a sheet, for a column its header lacks (--set KEY=VALUE).
 struct Given {
@@ -31,60 +37,62 @@ struct Problem {
 // `text` without the white space around it.
 std::string_view Trimmed(std::string_view text);
 
-// Where each of the check's columns is in a record. A handful, looked up for every row: a short
-// list searched in order is quicker than a tree.
-class ColumnIndex {
-public:
-    // False where `key` has a place already.
-    bool Add(std::string key, std::size_t field);
-    std::optional<std::size_t> Find(std::string_view key) const {
-        for (const auto& [name, field] : m_columns) {
-            if (name == key) return field;
-        }
-        return std::nullopt;
-    }
-    bool Has(std::string_view key) const { return Find(key).has_value(); }
-
-private:
-    std::vector<std::pair<std::string, std::size_t>> m_columns;
-};
-
 class Row {
 public:
-    // `columns`: the field index of each of the check's columns the file has, or the given
-    // value's (kGivenField and on).
-    Row(const ColumnIndex& columns, const table::Record& record, std::span<const Given> given = {});
+    Row(const Check& check, const Layout& layout, const table::Record& record);
 
-    bool Has(std::string_view column) const { return m_columns.Has(column); }
+    bool Has(std::string_view column) const;
     // The cell's text, trimmed; "" for a column the file or the row does not have.
     std::string Text(std::string_view column) const;
-    // The cell as a number; nothing (and the row's problem noted) when it is empty or not a number.
+    // The input in the standard's unit; nothing (and the row's problem noted) when its cell is
+    // empty or not a number, or a column it is made from is.
     std::optional<double> Number(std::string_view column);
-    // A number that must be above 0 (`reason` when it is not), or at least 0.
+    // A number that must be above 0 (`reason` when it is not), or at least 0; in its range.
     std::optional<double> Positive(std::string_view column, const char* reason);
     std::optional<double> NotNegative(std::string_view column);
     // An efficiency in percent, in the range the dialogs accept (`message` when it is not) and
-    // not below 0.
+    // not below 0; in its range.
     std::optional<double> Percentage(std::string_view column, const char* message);
-    // A 0/1 cell of an optional column; empty or absent is 0.
+    // A yes/no cell of an optional column (1/0, 是/否, Y/N, √); empty or absent is no.
     std::optional<bool> Flag(std::string_view column);
 
     // Notes the row's problem; the first one noted is the one reported.
     void Reject(std::string_view reason, std::string_view column);
     const std::optional<Problem>& GetProblem() const { return m_problem; }
+    // The first problem noted for one column, whatever came before it.
+    void Watch(std::string_view column) { m_watched = column; }
+    const std::optional<Problem>& WatchedProblem() const { return m_watchedProblem; }
+
+    // The inputs written in the standard's unit (layout.shownKeys), as read: nothing for one
+    // that could not be.
+    std::optional<double> Shown(std::size_t index) const;
+    // How an input came to the value checked, for the 计算书: "24 ft = 7.3152 m",
+    // "制冷量 / 输入功率 = 1500 / 300 = 5"; "" where it is read as written.
+    std::string Written(std::string_view column) const;
 
 private:
     std::string_view View(std::string_view column) const;
+    // Within its term's range, else the problem: a value no equipment has is a unit written
+    // wrong, or a slip.
+    void CheckRange(std::string_view column, double value);
+    // An input made from other columns: each read by its own rule, then put together.
+    std::optional<double> Derived(std::string_view column);
+    // A column's number as written, before its unit is converted.
+    std::optional<double> Written(std::string_view column, std::string_view text);
 
-    const ColumnIndex& m_columns;
+    const Check& m_check;
+    const Layout& m_layout;
     const table::Record& m_record;
-    std::span<const Given> m_given;
     std::optional<Problem> m_problem;
+    std::string m_watched;
+    std::optional<Problem> m_watchedProblem;
+    static constexpr std::size_t kMaxShown = 8;
+    std::array<std::optional<double>, kMaxShown> m_shown{};
 };
 
 inline constexpr const char* kEmptyCell = kEnterNumberMessage; // as the dialogs say it
 inline constexpr char kNotANumber[] = "不是数值";
-inline constexpr char kNotAFlag[] = "只能填 0 或 1";
+inline constexpr char kNotAFlag[] = "只能填 是 或 否（1 或 0）";
 inline constexpr char kNotPositive[] = "必须大于0";
 inline constexpr char kNegative[] = "不能为负数";
 

@@ -29,6 +29,10 @@ std::size_t DisplayWidth(std::string_view text);
 // `c` appended to `out` as UTF-8.
 void AppendUtf8(char32_t c, std::string& out);
 
+// The code point at `text[i]`, `i` moved past it; a byte that starts no whole character stands
+// for itself.
+char32_t NextCodePoint(std::string_view text, std::size_t& i);
+
 // A file's path shown the same way, with room for a long one.
 inline std::string ShowPath(std::string_view path) {
     return ShowText(path, 260);

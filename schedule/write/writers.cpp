@@ -1,5 +1,7 @@
 #include "schedule/write/writers.h"
 
+#include <algorithm>
+
 #include "schedule/read/csv.h"
 #include "schedule/text/escape.h"
 #include "schedule/write/html_report.h"
@@ -80,16 +82,30 @@ void AppendJsonString(std::string_view text, std::string& out) {
     out += '"';
 }
 
+// Keys as a JSON object may carry them: each once. A key taken already (a caption the schedule
+// repeats, "sheet" beside the sheet's own) gets " (2)", " (3)", … after it.
+std::vector<std::string> UniqueKeys(const std::vector<std::string>& keys, std::vector<std::string> taken) {
+    std::vector<std::string> unique;
+    for (const std::string& key : keys) {
+        std::string name = key;
+        for (int n = 2; std::find(taken.begin(), taken.end(), name) != taken.end(); ++n)
+            name = key + " (" + std::to_string(n) + ")";
+        taken.push_back(name);
+        unique.push_back(name);
+    }
+    return unique;
+}
+
 // One JSON object a line, keyed by the header's names. Titles have no place in it. `prefix`:
-// pairs every line starts with (a sheet's name and check).
+// pairs every line starts with (a sheet's name and check), with their keys.
 class JsonLinesWriter : public Sink {
 public:
-    explicit JsonLinesWriter(table::ByteSink& out, std::string prefix = {})
-        : m_out(out), m_prefix(std::move(prefix)) {}
+    explicit JsonLinesWriter(table::ByteSink& out, std::string prefix = {}, std::vector<std::string> prefixKeys = {})
+        : m_out(out), m_prefix(std::move(prefix)), m_prefixKeys(std::move(prefixKeys)) {}
 
     bool Title(const table::Record&) override { return true; }
     bool Header(const TableHeader& header) override {
-        m_keys = header.keys;
+        m_keys = UniqueKeys(header.keys, m_prefixKeys);
         return true;
     }
     bool Add(const Unit& unit) override {
@@ -109,6 +125,7 @@ public:
 private:
     table::ByteSink& m_out;
     std::string m_prefix;
+    std::vector<std::string> m_prefixKeys;
     std::vector<std::string> m_keys;
     std::string m_line;
 };
@@ -127,7 +144,7 @@ public:
         prefix += ":";
         AppendJsonString(facts.check->keyword, prefix);
         prefix += ",";
-        m_sheet = std::make_unique<JsonLinesWriter>(m_out, prefix);
+        m_sheet = std::make_unique<JsonLinesWriter>(m_out, prefix, std::vector<std::string>{"sheet", "check"});
         return m_sheet.get();
     }
     bool EndSheet() override { return true; }

@@ -26,7 +26,7 @@ run cop "$fixtures/cop.csv"
 # The schedule starts with a byte-order mark: so does its table.
 [ "$(head -c 3 "$work/out" | od -An -tx1 | tr -d ' ')" = "efbbbf" ] || fail "no BOM out for a BOM in"
 tail -c +4 "$work/out" | cmp -s - "$fixtures/cop.expected.csv" || fail "cop table differs"
-grep -qx "$fixtures/cop.csv:9:type: 出错啦~~  未知机组类型：“水冷”" "$work/err" || fail "no line for the unknown type text"
+grep -qx "$fixtures/cop.csv:9:type: 机组类型不明：水冷（可写 离心式，或 水冷/风冷 加 螺杆式、活塞式、涡旋式（如 水冷螺杆式），或 0~4）：“水冷”" "$work/err" || fail "no line for the unknown type text"
 
 # A file that cannot be read: one line naming it, exit 2, no table.
 run water "$work/missing.csv"

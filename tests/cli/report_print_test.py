@@ -83,30 +83,31 @@ def print_to_text(report, work):
 
 
 def long_names_and_figures(command, work):
-    """A name of 120 letters without a space, a name of 84 Chinese characters, a figure of 24
-    digits: they wrap, and every column of the closing table stays on the page."""
+    """A name of 120 letters without a space, a name of 84 Chinese characters, a figure of 27
+    digits (a limit the schedule gives): they wrap, and every column of the closing table stays
+    on the page."""
     source = os.path.join(work, "长名称.csv")
     with open(source, "w", newline="", encoding="utf-8") as f:
         writer = csv.writer(f)
-        writer.writerow(["name", "shaft_power", "heat_load", "efficiency", "delta_t", "length"])
-        writer.writerow(["热水泵-" + "A" * 120, 5, 1000, 80, 10, 600])
-        writer.writerow(["很长的设备名称" * 12, 5, 1000, 80, 10, 1e20])
-        writer.writerow(["P-3", 5, 1000, 80, 10, 600])
+        writer.writerow(["name", "pressure", "efficiency", "limit"])
+        writer.writerow(["风机-" + "A" * 120, 1000, 80, 0.5])
+        writer.writerow(["很长的设备名称" * 12, 1000, 80, 1e20])
+        writer.writerow(["F-3", 1000, 80, 0.5])
     report = os.path.join(work, "长名称.html")
-    run = subprocess.run(command + ["ehr", source, "-o", report, "--title", "某某项目" * 40],
+    run = subprocess.run(command + ["fan", source, "-o", report, "--title", "某某项目" * 40],
                          capture_output=True)
     if run.returncode != 0:
         fail("long names: zembrook-check exits %d: %s" % (run.returncode, run.stderr.decode()))
         return
     lines = [line for page in print_to_text(report, work) for line in page]
     closing = " ".join(lines[next(i for i, line in enumerate(lines) if line == "汇总表"):])
-    # EHR2 and 余量 of the first and last units, 386400000000000000.000000 of the second, wrapped.
-    for figure in ("0.010931", "0.004681"):
-        if closing.count(figure) != 2:
-            fail("long names: %s is %d times in the closing table, not twice: %r"
-                 % (figure, closing.count(figure), closing))
-    if "386400000000" not in closing.replace(" ", ""):
-        fail("long names: the 24-digit figure is cut: %r" % closing)
+    # Ws = 1000 / (3600 × 0.80) = 0.347222, 余量 0.152778 of the first and last units; the
+    # second's limit of 100000000000000000000.000000, wrapped.
+    if closing.count("0.152778") != 2:
+        fail("long names: 0.152778 is %d times in the closing table, not twice: %r"
+             % (closing.count("0.152778"), closing))
+    if "100000000000" not in closing.replace(" ", ""):
+        fail("long names: the 27-digit figure is cut: %r" % closing)
     if closing.count("符合") != 3:
         fail("long names: %d verdicts in the closing table, not 3: %r" % (closing.count("符合"), closing))
 

@@ -65,9 +65,6 @@ TEST(BatchCheck, BadFilesGiveOneClearLineAndNoTable) {
         {"ehr", " \n,,\n", "f.csv:1: 文件是空的，没有表头"},
         {"cop", "type,capacity,cop,cop\n0,1,2,3\n", "f.csv:1:cop: 列名重复"},
         {"cop", "type,Capacity,cop, CAPACITY\n0,1,2,3\n", "f.csv:1:CAPACITY: 列名重复"},
-        {"cop", "type,capacity,cop,note,note\n0,1,2,3,4\n", "f.csv:1:note: 列名重复"},
-        // Every column, the unit's name too: JSON would carry its key twice.
-        {"cop", "name,type,capacity,cop,Name\nA,0,1,2,B\n", "f.csv:1:Name: 列名重复"},
     };
     for (const Case& c : cases) {
         const TextReport report = CheckText(c.check, "f.csv", c.text);
@@ -95,6 +92,13 @@ TEST(BatchCheck, JsonLinesCarryTheSameFields) {
                             "\"表5.3.27 空调冷水管道\","
                             "\"reason\":\"\",\"column\":\"\"}\n");
     EXPECT_EQ(report.exitStatus, batch::kAllComply);
+    // A caption the schedule repeats in a column the check does not read is no problem; JSON
+    // keys it once each.
+    const TextReport repeated = CheckText("cop", "r.csv", "name,type,capacity,cop,备注,备注,Name\nA,2,1200,5.6,x,y,B\n",
+                                          batch::Format::JsonLines);
+    EXPECT_TRUE(repeated.errors.empty());
+    EXPECT_NE(repeated.table.find("\"备注\":\"x\",\"备注 (2)\":\"y\",\"Name\":\"B\""), std::string::npos)
+        << repeated.table;
 }
 
 TEST(BatchCheck, TheCopSourceCellHoldsTheBuiltInMinimum) {
@@ -102,7 +106,7 @@ TEST(BatchCheck, TheCopSourceCellHoldsTheBuiltInMinimum) {
     const hesklor::StandardTable* table =
         hesklor::FindStandardTable("表5.4.5 冷水(热泵)机组制冷性能系数");
     ASSERT_NE(table, nullptr);
-    const double capacities[] = {100, 528, 1163, 2000, 0.5, 50, 60};
+    const double capacities[] = {100, 528, 1163, 2000, 1, 50, 60};
     for (int type = 0; type < 5; ++type) {
         for (const double capacity : capacities) {
             const auto minimum = cop::MinimumCop(type, capacity);

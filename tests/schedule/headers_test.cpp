@@ -27,7 +27,7 @@ TEST(Headers, NormalizeWidthColonsSpacesAndCase) {
 }
 
 TEST(Headers, CaptionsAreTheDialogsOwn) {
-    // Each column's first other name is its field's caption, as the dialog shows it.
+    // A column named by its field's caption, as the dialog shows it, is that input.
     struct Caption {
         const char* check;
         const char* key;
@@ -49,9 +49,12 @@ TEST(Headers, CaptionsAreTheDialogsOwn) {
             if (control.id == caption.control) text = control.text;
         }
         ASSERT_NE(text, nullptr) << caption.control;
-        const auto names = batch::ColumnNames(*batch::FindCheck(caption.check), caption.key);
-        ASSERT_FALSE(names.empty()) << caption.key;
-        EXPECT_EQ(names.front(), text) << caption.check << " " << caption.key;
+        const batch::Check& check = *batch::FindCheck(caption.check);
+        EXPECT_STREQ(batch::DialogCaption(check, caption.key), text) << caption.check << " " << caption.key;
+        const auto answer = batch::AnswerOf(check, batch::CaptionOf(text), {});
+        ASSERT_TRUE(answer) << text;
+        EXPECT_EQ(answer->key, caption.key) << text;
+        EXPECT_TRUE(answer->refusal.empty()) << answer->refusal;
     }
 }
 
@@ -76,11 +79,11 @@ TEST(Headers, TheHeaderRowIsFoundUnderTitlesAndTitlesAreKept) {
 }
 
 TEST(Headers, MapsNameAnyOtherHeader) {
-    const std::string schedule = "编号,类型,冷量,能效\nCH-1,2,1200,5.6\n";
+    const std::string schedule = "编号,类型,Q0,能效\nCH-1,2,1200,5.6\n";
     const auto unmapped = CheckText("cop", "m.csv", schedule);
     EXPECT_EQ(unmapped.errors, std::vector<std::string>{"m.csv:1: 缺少列 capacity、cop"});
     const auto mapped = CheckText("cop", "m.csv", schedule, batch::Format::Csv,
-                                  {{"capacity", "冷量"}, {"cop", " 能效 "}});
+                                  {{"capacity", "Q0"}, {"cop", " 能效 "}});
     EXPECT_TRUE(mapped.errors.empty()) << mapped.errors.front();
     EXPECT_EQ(mapped.exitStatus, batch::kAllComply);
 }
@@ -92,11 +95,11 @@ TEST(Headers, OnlyTheFirstTwentyRowsMayBeTheHeader) {
     late += "type,capacity,cop\n0,1000,5\n";
     EXPECT_EQ(CheckText("cop", "l.csv", late).errors,
               std::vector<std::string>{"l.csv:1: 缺少列 type、capacity、cop"});
-    // Two names for the unit's name are both kept; a second name for a value is ambiguous.
+    // Two names for the unit's name are both kept; a second column for a value is never guessed.
     EXPECT_TRUE(CheckText("cop", "n.csv", "设备编号,名称,type,capacity,cop\nA,B,0,1000,5\n")
                     .errors.empty());
     EXPECT_EQ(CheckText("cop", "d.csv", "type,制冷量,额定制冷量(kW),cop\n0,1,2,3\n").errors,
-              std::vector<std::string>{"d.csv:1:额定制冷量(kW): 列名重复"});
+              std::vector<std::string>{"d.csv:1: 两列都可作 capacity（制冷量）：“制冷量”和“额定制冷量(kW)”，请用 --map capacity=表头 指定"});
 }
 
 } // namespace
