@@ -107,15 +107,28 @@ std::variant<Setting, std::string> ReadSetting(const Check* check, const std::st
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos)
         return "--set “" + ShowText(text) + "” 应写作 [工作表:]列=值，如 delta_t=5";
-    std::string target = text.substr(0, equals);
     Setting setting;
-    // A sheet's name cannot hold a colon: the first one ends it.
-    if (const std::size_t colon = target.find(':'); colon != std::string::npos) {
-        setting.sheet = target.substr(0, colon);
-        target.erase(0, colon + 1);
+    // A sheet's name cannot hold a colon, but may hold "=": the sheet ends at the colon that a
+    // column's key and "=" follow.
+    std::size_t keyAt = 0;
+    std::size_t valueAt = equals;
+    for (std::size_t colon = text.find(':'); colon != std::string::npos; colon = text.find(':', colon + 1)) {
+        const std::size_t after = text.find('=', colon + 1);
+        if (after == std::string::npos) break;
+        if (KnownKey(check, Lower(std::string(Trimmed(text.substr(colon + 1, after - colon - 1)))))) {
+            setting.sheet = text.substr(0, colon);
+            keyAt = colon + 1;
+            valueAt = after;
+            break;
+        }
     }
-    setting.given.key = Lower(std::string(Trimmed(target)));
-    setting.given.value = std::string(Trimmed(text.substr(equals + 1)));
+    if (keyAt == 0 && text.find(':') < equals) {
+        // "表:列=值" where the column is none of the checks': the sheet as far as the colon.
+        keyAt = text.find(':') + 1;
+        setting.sheet = text.substr(0, keyAt - 1);
+    }
+    setting.given.key = Lower(std::string(Trimmed(text.substr(keyAt, valueAt - keyAt))));
+    setting.given.value = std::string(Trimmed(text.substr(valueAt + 1)));
     if (!KnownKey(check, setting.given.key) || setting.given.key == "name")
         return "--set “" + ShowText(text) + "”：没有列 “" + ShowText(setting.given.key) +
                "”（可以给出：" + KnownKeys(check) + "）";
@@ -143,14 +156,24 @@ std::string Listed(const std::vector<std::string>& words) {
 
 } // namespace
 
-std::vector<Given> GivenFor(const std::vector<Setting>& settings, const std::string& sheet) {
+std::vector<Given> GivenFor(const std::vector<Setting>& settings, const std::string& sheet, const Check* check) {
     std::vector<Given> given;
-    // Its own first: where a key is given twice, the first holds.
-    for (const bool own : {true, false}) {
-        for (const Setting& setting : settings) {
-            if (own ? !setting.sheet.empty() && setting.sheet == sheet : setting.sheet.empty())
-                given.push_back(setting.given);
-        }
+    for (const Setting& setting : settings) {
+        if (!setting.sheet.empty() && setting.sheet == sheet) given.push_back(setting.given);
+    }
+    const std::size_t own = given.size();
+    for (const Setting& setting : settings) {
+        if (!setting.sheet.empty()) continue;
+        const bool overridden = std::any_of(given.begin(), given.begin() + static_cast<std::ptrdiff_t>(own),
+                                            [&](const Given& mine) {
+                                                return check ? SameColumn(*check, mine.key, setting.given.key)
+                                                             : mine.key == setting.given.key;
+                                            });
+        if (overridden) continue;
+        if (check && (!HasColumn(*check, setting.given.key) ||
+                      (setting.given.key == "cell" && GivenValueProblem(*check, setting.given))))
+            continue;
+        given.push_back(setting.given);
     }
     return given;
 }
@@ -176,10 +199,11 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
     app.add_option("-o,--output", options.output, "")->type_name("文件");
     app.add_option("--format", format, "")->type_name("csv|json|xlsx|html");
     app.add_option("--title", options.title, "")->type_name("项目名称");
-    app.add_option("--sheet", sheets, "")->type_name("名称[=检查]");
-    app.add_option("--set", settings, "")->type_name("[表:]列=值");
+    // Each takes one value, so that the file may come after them ("--set delta_t=5 表.xlsx").
+    app.add_option("--sheet", sheets, "")->type_name("名称[=检查]")->allow_extra_args(false);
+    app.add_option("--set", settings, "")->type_name("[表:]列=值")->allow_extra_args(false);
     app.add_option("--encoding", encodingName, "")->type_name("utf-8|gb18030");
-    app.add_option("--map", maps, "")->type_name("KEY=表头");
+    app.add_option("--map", maps, "")->type_name("KEY=表头")->allow_extra_args(false);
     app.add_flag("--bom", options.byteOrderMark, "");
     for (const Check& check : Checks()) {
         CLI::App* sub = app.add_subcommand(check.keyword, std::string(check.title) +
@@ -248,13 +272,34 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
     for (const std::string& text : settings) {
         auto setting = ReadSetting(options.check, text);
         if (const std::string* problem = std::get_if<std::string>(&setting)) return Refuse(*problem);
-        options.settings.push_back(std::get<Setting>(std::move(setting)));
+        const Setting& read = std::get<Setting>(setting);
+        // One value a column of a sheet: a second one would leave which to use to chance.
+        for (const Setting& earlier : options.settings) {
+            if (earlier.sheet != read.sheet) continue;
+            const bool same = earlier.given.key == read.given.key;
+            const bool pair = (earlier.given.key == "limit" && read.given.key == "cell") ||
+                              (earlier.given.key == "cell" && read.given.key == "limit");
+            if (same || pair)
+                return Refuse("--set “" + ShowText(text) + "”：" +
+                              (read.sheet.empty() ? std::string() : "工作表“" + ShowText(read.sheet) + "”的 ") +
+                              (same ? read.given.key + " 已经给过一次" : std::string("limit 和 cell 只能给一个")));
+        }
+        options.settings.push_back(read);
     }
     for (const std::string& text : sheets) {
         const SheetChoice sheet = ReadSheetChoice(text);
         // With a keyword, one sheet is read and its check is the keyword's.
-        if (options.check && (sheet.check || sheets.size() > 1))
+        if (options.check && (sheet.check || sheets.size() > 1) &&
+            !std::all_of(sheets.begin(), sheets.end(), [&](const std::string& each) { return each == text; }))
             return UsageError(program, "指定检查时只读一张工作表：--sheet 名称");
+        // The same sheet twice is checked once; with two checks, which is meant is unclear.
+        const auto named = std::find_if(options.sheets.begin(), options.sheets.end(),
+                                        [&](const SheetChoice& earlier) { return earlier.name == sheet.name; });
+        if (named != options.sheets.end()) {
+            if (named->check != sheet.check)
+                return UsageError(program, "--sheet “" + ShowText(sheet.name) + "” 指定了两种检查");
+            continue;
+        }
         options.sheets.push_back(sheet);
     }
     return options;

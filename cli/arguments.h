@@ -43,8 +43,10 @@ struct Options {
 // written, or a usage error reported on standard error), the exit status.
 std::variant<Options, int> ReadArguments(const std::vector<std::string>& arguments);
 
-// The given values that hold for the sheet `sheet` ("" for a CSV file): those for every sheet,
-// and its own, which win.
-std::vector<Given> GivenFor(const std::vector<Setting>& settings, const std::string& sheet);
+// The given values that hold for the sheet `sheet` ("" for a CSV file): its own, then those for
+// every sheet that do not name one of its own's columns. With `check`, only what the check reads
+// of those for every sheet (a cell only where its table has it).
+std::vector<Given> GivenFor(const std::vector<Setting>& settings, const std::string& sheet,
+                            const Check* check = nullptr);
 
 } // namespace batch

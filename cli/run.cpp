@@ -10,6 +10,7 @@
 #include "schedule/schedule.h"
 #include "schedule/system/system.h"
 #include "schedule/text/escape.h"
+#include "schedule/write/book.h"
 #include "schedule/write/output.h"
 
 namespace batch {
@@ -46,10 +47,15 @@ struct Plan : Schedule::Plan {
 class Runner {
 public:
     Runner(const Options& options, Schedule& schedule)
-        : m_options(options), m_schedule(schedule), m_file(schedule.File()), m_terminal(m_file) {}
+        : m_options(options), m_schedule(schedule), m_file(schedule.File()),
+          m_terminal(m_file, TableOnTerminal(options)) {}
 
     int Run() {
         std::vector<Plan> plans;
+        if (!m_options.sheets.empty() && !m_file.IsWorkbook()) {
+            Report(ShowPath(m_file.Name()) + " 是 CSV 文件，没有工作表：去掉 --sheet");
+            return kInvalidInput;
+        }
         if (m_options.check) {
             const std::optional<Plan> plan = KeywordPlan();
             if (!plan) return kInvalidInput;
@@ -57,9 +63,11 @@ public:
         } else if (!Recognise(plans)) {
             return kInvalidInput;
         }
-        if (!CheckSettings(plans)) return kInvalidInput;
+        if (!GiveSettings(plans)) return kInvalidInput;
         const std::size_t checked = static_cast<std::size_t>(
             std::count_if(plans.begin(), plans.end(), [](const Plan& plan) { return plan.check; }));
+        const bool anyUnreadable =
+            std::any_of(plans.begin(), plans.end(), [](const Plan& plan) { return plan.unreadable; });
         if (checked == 0) return kInvalidInput; // each sheet said why
         if (checked > 1 && m_options.format == Format::Csv) {
             Report("这张工作簿有 " + std::to_string(checked) +
@@ -67,12 +75,6 @@ public:
             return kInvalidInput;
         }
 
-        Output output;
-        std::string message;
-        if (!output.Open(m_options.output, message)) {
-            Report(message);
-            return kInvalidInput;
-        }
         WriterOptions writerOptions;
         writerOptions.format = m_options.format;
         writerOptions.inputName = m_file.Name();
@@ -80,67 +82,105 @@ public:
         writerOptions.date = sys::Today();
         ChooseTableEncoding(m_options, m_file.Detected() ? &*m_file.Detected() : nullptr, writerOptions);
         // A keyword's run, and a CSV file's, write one table as they always have; a workbook's
-        // sheets, recognised, each their part of one output.
+        // sheets, recognised, each their part of one output, which starts again without a
+        // sheet that cannot be read to its end: one sheet never costs the others.
         const bool book = !m_options.check && m_file.IsWorkbook();
-        const std::vector<Schedule::Plan> planned(plans.begin(), plans.end());
-        const Schedule::Written written = m_schedule.Write(
-            planned, book, writerOptions, output, [this](const std::string& line) { Report(line); },
-            [this](const Schedule::Sheet& sheet, const Progress& progress) {
-                m_terminal.Sheet(sheet.name);
-                m_terminal.Progress(progress.units);
-                return true;
-            });
-        if (!written.complete) {
-            // Reading or writing stopped half-way: no output file is changed.
-            if (const std::optional<std::string> failure = output.Failure()) Report(*failure);
-            else if (!written.failure.empty()) Report(written.failure);
-            output.Abandon();
-            return kInvalidInput;
-        }
-        if (!output.Finish(message)) {
+        Output output;
+        std::string message;
+        if (!output.Open(m_options.output, message, book)) {
             Report(message);
             return kInvalidInput;
         }
-        m_terminal.Written(m_options.output, written.counts);
-        return written.status;
+        std::size_t quietBefore = 0;
+        for (;;) {
+            const std::vector<Schedule::Plan> planned(plans.begin(), plans.end());
+            const Schedule::Written written = m_schedule.Write(
+                planned, book, writerOptions, output, [this](const std::string& line) { Report(line); },
+                [this](const Schedule::Sheet& sheet, const Progress& progress) {
+                    m_terminal.Sheet(sheet.name);
+                    m_terminal.Progress(progress.units);
+                    return true;
+                },
+                quietBefore);
+            if (written.unreadable) {
+                Plan& failed = plans[*written.unreadable];
+                failed.check = nullptr;
+                failed.unreadable = true;
+                failed.why = written.unreadableWhy;
+                quietBefore = std::max(quietBefore, *written.unreadable + 1);
+                if (std::none_of(plans.begin(), plans.end(), [](const Plan& plan) { return plan.check; })) {
+                    output.Abandon();
+                    return kInvalidInput;
+                }
+                if (!output.Restart(message)) {
+                    Report(message);
+                    output.Abandon();
+                    return kInvalidInput;
+                }
+                continue;
+            }
+            if (!written.complete) {
+                // Reading or writing stopped half-way: no output file is changed.
+                if (const std::optional<std::string> failure = output.Failure()) Report(*failure);
+                else if (!written.failure.empty()) Report(written.failure);
+                output.Abandon();
+                return kInvalidInput;
+            }
+            if (!output.Finish(message)) {
+                Report(message);
+                return kInvalidInput;
+            }
+            m_terminal.Written(m_options.output, written.counts);
+            return anyUnreadable || std::any_of(plans.begin(), plans.end(), [](const Plan& plan) { return plan.unreadable; })
+                       ? kInvalidInput
+                       : written.status;
+        }
     }
 
 private:
+    // Whether the table is shown on the terminal the progress line would be written to.
+    static bool TableOnTerminal(const Options& options) {
+        return (options.output.empty() || options.output == "-") && sys::StandardOutputIsTerminal();
+    }
+
     void Report(const std::string& line) { m_terminal.Report(line); }
 
-    // A keyword's sheet: a CSV file's table, a workbook's first worksheet or the one named.
+    // A keyword's sheet: a CSV file's table, a workbook's first sheet in sight or the one named.
     std::optional<Plan> KeywordPlan() {
         Plan plan;
         plan.check = m_options.check;
         if (m_file.IsWorkbook()) {
             std::string line;
+            const auto& sheets = m_schedule.Sheets();
+            const auto visible = std::find_if(sheets.begin(), sheets.end(),
+                                              [](const Schedule::Sheet& sheet) { return !sheet.hidden; });
             if (!m_options.sheets.empty()) {
                 const std::optional<std::size_t> found = m_file.FindSheet(m_options.sheets.front().name, line);
                 if (!found) {
                     Report(line);
                     return std::nullopt;
                 }
-                plan.sheet = {*found, m_file.SheetName(*found), {}};
-            } else if (m_schedule.Sheets().empty()) {
+                plan.sheet = {*found, m_file.SheetName(*found), {}, m_file.IsHidden(*found)};
+            } else if (visible == sheets.end()) {
                 Report("无法读取工作簿 " + ShowPath(m_file.Name()) + "：工作簿里没有工作表");
                 return std::nullopt;
             } else {
-                plan.sheet = m_schedule.Sheets().front();
+                plan.sheet = *visible;
             }
         }
         plan.given = GivenFor(m_options.settings, plan.sheet.name);
         return plan;
     }
 
-    // Every worksheet, or those --sheet names, each with its check: chosen, or recognised by its
-    // header. A sheet with none is said so, and no error while another is checked.
+    // Every worksheet in sight, or those --sheet names, each with its check: chosen, or
+    // recognised by its header. A sheet with none is said so, and no error while another is
+    // checked; one whose header cannot be read as its check's is said so too, and costs only
+    // itself.
     bool Recognise(std::vector<Plan>& plans) {
         std::vector<std::pair<Schedule::Sheet, const Check*>> sheets;
-        if (m_options.sheets.empty() || !m_file.IsWorkbook()) {
+        if (m_options.sheets.empty()) {
             for (const Schedule::Sheet& sheet : m_schedule.Sheets())
                 sheets.emplace_back(sheet, nullptr);
-            if (!m_options.sheets.empty() && !sheets.empty())
-                sheets.front().second = m_options.sheets.front().check;
         } else {
             for (const SheetChoice& choice : m_options.sheets) {
                 std::string line;
@@ -153,8 +193,14 @@ private:
                 const auto known = std::find_if(all.begin(), all.end(), [&](const Schedule::Sheet& sheet) {
                     return sheet.index == *found;
                 });
-                sheets.emplace_back(known != all.end() ? *known : Schedule::Sheet{*found, choice.name, {}},
-                                    choice.check);
+                Schedule::Sheet sheet = known != all.end() ? *known : Schedule::Sheet{*found, choice.name, {}};
+                // Named, a hidden sheet is checked like any other.
+                if (sheet.hidden) {
+                    sheet.hidden = false;
+                    std::string ignored;
+                    sheet.recognition = m_schedule.Recognise(sheet, {}, ignored);
+                }
+                sheets.emplace_back(sheet, choice.check);
             }
         }
         if (sheets.empty()) {
@@ -166,10 +212,19 @@ private:
             plan.sheet = sheet;
             plan.check = chosen;
             plan.given = GivenFor(m_options.settings, sheet.name);
-            // Values given for the sheet count for its recognition.
+            if (sheet.hidden) {
+                plan.why = kHiddenWhy;
+                Report(m_schedule.Where(sheet) + ": " + kNotCheckedHidden);
+                plans.push_back(std::move(plan));
+                continue;
+            }
+            // Values given for the sheet count for its recognition where its header alone fits
+            // no check (whether they may be given is for GiveSettings to say).
             std::string line;
-            const Recognition recognition =
-                plan.given.empty() ? sheet.recognition : m_schedule.Recognise(sheet, plan.given, line);
+            const std::vector<Given> given = GivenFor(m_options.settings, sheet.name, nullptr);
+            const Recognition recognition = given.empty() || sheet.recognition.check
+                                                ? sheet.recognition
+                                                : m_schedule.Recognise(sheet, given, line);
             if (!plan.check) {
                 plan.check = recognition.check;
                 plan.why = recognition.Why();
@@ -178,7 +233,20 @@ private:
                 plan.headerColumns = recognition.headerColumns;
                 plan.headerLine = recognition.headerLine;
             }
-            if (!plan.check) {
+            // A value given for a column the header has is for GiveSettings to refuse, by name.
+            if (plan.check && plan.check == recognition.check && recognition.problem &&
+                recognition.problem->reason != kGivenAndInHeader) {
+                // The sheet is its check's, but its header cannot be read as it stands.
+                const Problem& problem = *recognition.problem;
+                Report(m_schedule.Where(sheet) + ":" + std::to_string(recognition.headerLine) +
+                       (problem.column.empty() ? "" : ":" + ShowText(problem.column)) + ": " + problem.reason);
+                Summary summary;
+                summary.unreadable = problem;
+                summary.unreadableLine = recognition.headerLine;
+                plan.why = UnreadableWhy(*plan.check, summary);
+                plan.check = nullptr;
+                plan.unreadable = true;
+            } else if (!plan.check) {
                 std::string said = m_schedule.Where(sheet) + ": " + kNotRecognised + "（" + plan.why + "）";
                 if (Ambiguous(plan.why)) said += "：请用 --sheet 名称=检查 指定";
                 Report(said);
@@ -192,10 +260,12 @@ private:
         return why.rfind("表头同时符合", 0) == 0;
     }
 
-    // The values given for whole sheets, before anything is written: each for a sheet that
-    // exists, checked by a check that reads it, whose header lacks the column, and readable as
-    // its cells would be.
-    bool CheckSettings(const std::vector<Plan>& plans) {
+    // The values given for whole sheets, before anything is written. A value for one sheet
+    // goes to that sheet, which must exist and be checked by a check that reads it; a value for
+    // every sheet goes to each checked sheet whose check reads it (and whose table has the cell
+    // it names). Each must be readable as its cells would be, and never stands in for a column
+    // the sheet has. Every message names the sheet.
+    bool GiveSettings(std::vector<Plan>& plans) {
         for (const Setting& setting : m_options.settings) {
             const std::string text = "--set " + ShowText((setting.sheet.empty() ? "" : setting.sheet + ":") +
                                                          setting.given.key + "=" + setting.given.value);
@@ -215,17 +285,21 @@ private:
                 if (!plan.check || !HasColumn(*plan.check, setting.given.key) ||
                     (!setting.sheet.empty() && setting.sheet != plan.sheet.name))
                     continue;
+                const std::string where = m_schedule.Where(plan.sheet);
+                const std::optional<std::string> problem = GivenValueProblem(*plan.check, setting.given);
+                // A cell of another check's table is no value for this one.
+                if (setting.sheet.empty() && problem && setting.given.key == "cell") continue;
                 used = true;
                 for (const auto& [key, header] : plan.headerColumns) {
                     if (SameColumn(*plan.check, key, setting.given.key)) {
-                        Report(m_schedule.Where(plan.sheet) + ":" + std::to_string(plan.headerLine) + ":" +
-                               ShowText(header) + ": 表头已有这一列，" + text + " 不能再给出它的值" +
+                        Report(where + ":" + std::to_string(plan.headerLine) + ":" + ShowText(header) +
+                               ": 表头已有这一列，" + text + " 不能再给出它的值" +
                                (setting.sheet.empty() ? "（只给一张表：--set 表名:" + setting.given.key + "=…）" : ""));
                         return false;
                     }
                 }
-                if (const auto problem = GivenValueProblem(*plan.check, setting.given)) {
-                    Report(text + "：" + *problem);
+                if (problem) {
+                    Report(where + ": " + text + "：" + *problem);
                     return false;
                 }
             }
@@ -234,6 +308,9 @@ private:
                 return false;
             }
         }
+        // Each sheet's values: its own, then those for every sheet that its check reads.
+        for (Plan& plan : plans)
+            plan.given = GivenFor(m_options.settings, plan.sheet.name, plan.check);
         return true;
     }
 

@@ -5,8 +5,8 @@
 
 namespace batch {
 
-Terminal::Terminal(const ScheduleFile& file)
-    : m_file(file), m_terminal(sys::StandardErrorIsTerminal()),
+Terminal::Terminal(const ScheduleFile& file, bool tableShown)
+    : m_file(file), m_terminal(sys::StandardErrorIsTerminal()), m_tableShown(tableShown),
       m_start(std::chrono::steady_clock::now()), m_shown(m_start) {}
 
 Terminal::~Terminal() {
@@ -23,7 +23,7 @@ void Terminal::Sheet(const std::string& name) {
 }
 
 void Terminal::Progress(std::size_t units) {
-    if (!m_terminal) return;
+    if (!m_terminal || m_tableShown) return;
     const auto now = std::chrono::steady_clock::now();
     if (now - m_start < std::chrono::seconds(1) || now - m_shown < std::chrono::milliseconds(100))
         return;

@@ -13,7 +13,9 @@ namespace batch {
 
 class Terminal {
 public:
-    explicit Terminal(const ScheduleFile& file);
+    // `tableShown`: the table goes to the same terminal, where a line rewritten in place would
+    // run into it: no progress line then.
+    Terminal(const ScheduleFile& file, bool tableShown);
     ~Terminal();
 
     // A problem or a note, on a line of its own.
@@ -31,6 +33,7 @@ private:
 
     const ScheduleFile& m_file;
     const bool m_terminal;
+    const bool m_tableShown;
     const std::chrono::steady_clock::time_point m_start;
     std::chrono::steady_clock::time_point m_shown;
     std::string m_sheet;

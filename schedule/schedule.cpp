@@ -7,17 +7,42 @@
 
 namespace batch {
 
+namespace {
+
+// The summary an earlier run wrote into a checked workbook (汇总, 汇总 (2)): its first column
+// names the schedule and the standard.
+bool IsOurSummary(ScheduleFile& file, std::size_t sheet) {
+    if (file.SheetName(sheet).rfind(kSummarySheetName, 0) != 0) return false;
+    std::string line;
+    const std::unique_ptr<table::Source> rows = file.Rows(sheet, line);
+    table::Record record;
+    bool schedule = false, standard = false;
+    for (int i = 0; rows && i < 8 && rows->Next(record); ++i) {
+        const std::string_view first = Trimmed(record.Field(0));
+        schedule = schedule || first == "设备表";
+        standard = standard || first == "依据";
+    }
+    return schedule && standard;
+}
+
+} // namespace
+
 std::unique_ptr<Schedule> Schedule::Open(const std::string& path,
                                          std::optional<encoding::Encoding> encoding,
-                                         const std::vector<HeaderMap>& maps, std::string& line) {
+                                         const std::vector<HeaderMap>& maps, std::string& line,
+                                         const std::function<bool()>& stop) {
     auto schedule = std::make_unique<Schedule>();
-    if (!schedule->m_file.Open(path, encoding, line)) return nullptr;
+    if (!schedule->m_file.Open(path, encoding, line, stop)) return nullptr;
     schedule->m_maps = maps;
     for (std::size_t i = 0; i < schedule->m_file.SheetCount(); ++i) {
-        if (!schedule->m_file.IsWorksheet(i)) continue;
-        Sheet sheet{i, schedule->m_file.SheetName(i), {}};
+        if (stop && stop()) {
+            line.clear();
+            return nullptr;
+        }
+        if (!schedule->m_file.IsWorksheet(i) || IsOurSummary(schedule->m_file, i)) continue;
+        Sheet sheet{i, schedule->m_file.SheetName(i), {}, schedule->m_file.IsHidden(i)};
         std::string problem;
-        sheet.recognition = schedule->Recognise(sheet, {}, problem);
+        if (!sheet.hidden) sheet.recognition = schedule->Recognise(sheet, {}, problem);
         schedule->m_sheets.push_back(std::move(sheet));
     }
     return schedule;
@@ -66,13 +91,18 @@ Summary Schedule::Check(const Sheet& sheet, const batch::Check& check, const std
 Schedule::Written Schedule::Write(const std::vector<Plan>& plans, bool book,
                                   const WriterOptions& options, table::ByteSink& out,
                                   const std::function<void(const std::string&)>& report,
-                                  const std::function<bool(const Sheet&, const Progress&)>& progress) {
+                                  const std::function<bool(const Sheet&, const Progress&)>& progress,
+                                  std::size_t quietBefore) {
     Written written;
-    const auto check = [&](const Plan& plan, Sink& sink) {
+    const auto check = [&](std::size_t at, Sink& sink) {
+        const Plan& plan = plans[at];
         Sheet sheet = plan.sheet;
         if (!book) sheet.name.clear(); // a keyword's run names the file alone, as it always has
+        const auto said = [&](const std::string& line) {
+            if (at >= quietBefore) report(line);
+        };
         const Summary summary =
-            Check(sheet, *plan.check, plan.given, sink, report, [&](const Progress& done) {
+            Check(sheet, *plan.check, plan.given, sink, said, [&](const Progress& done) {
                 return !progress || progress(plan.sheet, done);
             });
         written.status = std::max(written.status, summary.exitStatus);
@@ -81,30 +111,40 @@ Schedule::Written Schedule::Write(const std::vector<Plan>& plans, bool book,
         return summary;
     };
     if (!book) {
-        const Plan* plan = nullptr;
-        for (const Plan& each : plans) {
-            if (each.check && !plan) plan = &each;
+        std::optional<std::size_t> first;
+        for (std::size_t i = 0; i < plans.size() && !first; ++i) {
+            if (plans[i].check) first = i;
         }
-        if (!plan) return written;
+        if (!first) return written;
+        const Plan& plan = plans[*first];
         WriterOptions single = options;
-        single.check = plan->check;
-        single.given = plan->given;
+        single.check = plan.check;
+        single.given = plan.given;
         const std::unique_ptr<Sink> writer = MakeWriter(single, out);
-        written.complete = check(*plan, *writer).complete;
+        written.complete = check(*first, *writer).complete;
         if (!written.complete) written.failure = writer->Failure();
         return written;
     }
     const std::unique_ptr<Book> output = MakeBook(options, out);
     std::vector<SheetResult> results;
-    for (const Plan& plan : plans) {
-        SheetResult result{plan.sheet.name, plan.check, plan.why, {}};
+    bool anyUnreadable = false;
+    for (std::size_t at = 0; at < plans.size(); ++at) {
+        const Plan& plan = plans[at];
+        SheetResult result{plan.sheet.name, plan.check, plan.why, {}, plan.sheet.hidden};
+        anyUnreadable = anyUnreadable || plan.unreadable;
         if (plan.check) {
             Sink* sink = output->BeginSheet({plan.sheet.name, plan.check, plan.given});
             if (!sink) {
                 written.failure = output->Failure();
                 return written;
             }
-            const Summary summary = check(plan, *sink);
+            const Summary summary = check(at, *sink);
+            if (summary.unreadable && !summary.sinkFailed) {
+                // This sheet cannot be read to its end: the others are written without it.
+                written.unreadable = at;
+                written.unreadableWhy = UnreadableWhy(*plan.check, summary);
+                return written;
+            }
             if (!summary.complete || !output->EndSheet()) {
                 written.failure = output->Failure();
                 return written;
@@ -115,7 +155,14 @@ Schedule::Written Schedule::Write(const std::vector<Plan>& plans, bool book,
     }
     written.complete = output->Finish(results);
     if (!written.complete) written.failure = output->Failure();
+    if (anyUnreadable) written.status = kInvalidInput;
     return written;
+}
+
+std::string UnreadableWhy(const Check& check, const Summary& summary) {
+    std::string why = std::string("无法校核") + check.title + "：第" + std::to_string(summary.unreadableLine) + "行";
+    if (summary.unreadable && !summary.unreadable->column.empty()) why += " " + summary.unreadable->column;
+    return why + " " + (summary.unreadable ? summary.unreadable->reason : std::string());
 }
 
 } // namespace batch

@@ -71,9 +71,9 @@ public:
             m_report(Where(header->firstLine) + "已有结果列 " + Joined(m_layout.replaced) +
                      "，换成这次的结果");
         for (std::size_t i = 0; i < header->first; ++i) {
-            if (!sink.Title(first[i])) return {kInvalidInput, false};
+            if (!sink.Title(first[i])) return SinkFailed({});
         }
-        if (!sink.Header(m_layout.output)) return {kInvalidInput, false};
+        if (!sink.Header(m_layout.output)) return SinkFailed({});
 
         Summary summary;
         const Detail detail = sink.CalculationDetail();
@@ -101,7 +101,7 @@ public:
             OutputRow(row, outcome);
             // Only a report, and a list, names its units.
             const std::string_view name = names ? UnitName(row) : "";
-            if (!sink.Add({m_row, outcome, name, cell})) return Failed(summary);
+            if (!sink.Add({m_row, outcome, name, cell})) return SinkFailed(summary);
             // Now and then, not at every row: the caller may draw or ask the clock.
             if (++summary.units % kProgressRows == 0 && m_options.progress &&
                 !m_options.progress(summary.units)) {
@@ -109,9 +109,13 @@ public:
                 return Failed(summary);
             }
         }
-        if (source.Error()) return FileError(source, "");
+        if (source.Error()) {
+            Summary failed = FileError(source, "");
+            failed.units = summary.units;
+            return failed;
+        }
         if (summary.units == 0) m_report(m_file + ": 没有设备行");
-        if (!sink.Finish()) return Failed(summary);
+        if (!sink.Finish()) return SinkFailed(summary);
         if (m_options.progress) m_options.progress(summary.units);
         summary.complete = true;
         return summary;
@@ -125,6 +129,11 @@ private:
         summary.exitStatus = kInvalidInput;
         summary.complete = false;
         return summary;
+    }
+
+    static Summary SinkFailed(Summary summary) {
+        summary.sinkFailed = true;
+        return Failed(summary);
     }
 
     // The next record that is not blank: rows of spaces or bare commas carry nothing.
@@ -194,7 +203,11 @@ private:
 
     Summary FileError(int line, const Problem& problem) const {
         m_report(Where(line, problem.column) + problem.reason);
-        return {kInvalidInput, false};
+        Summary summary;
+        summary.exitStatus = kInvalidInput;
+        summary.unreadable = problem;
+        summary.unreadableLine = line;
+        return summary;
     }
 
     // The source's own error where it has one, otherwise `message` at the first line.

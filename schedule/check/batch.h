@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,11 @@ struct Summary {
     int exitStatus = kAllComply; // 0 all comply, 1 some do not, 2 some row or the file is invalid
     bool complete = false;       // the whole file was read and its table written
     bool cancelled = false;      // stopped by the caller's progress callback
+    bool sinkFailed = false;     // writing failed: the sink's own failure says why
+    // Where reading stopped it (the file, or its header, cannot be read as a schedule of the
+    // check): the problem and its line.
+    std::optional<Problem> unreadable;
+    int unreadableLine = 0;
     std::size_t units = 0;
     std::size_t counts[3] = {}; // by Outcome::Status
 };

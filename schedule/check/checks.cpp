@@ -329,6 +329,12 @@ const Check kChecks[] = {
      &EvaluateWater},
 };
 
+// "表5.3.27": a table's number, the first word of its title.
+std::string TableNumber(const Check& check) {
+    const std::string_view title = check.limitTable ? check.limitTable : "";
+    return std::string(title.substr(0, title.find(' ')));
+}
+
 // The cells of a check's table by their names, for a message: "空调冷水管道、…".
 std::string CellNames(const Check& check) {
     const hesklor::StandardTable* table = check.limitTable ? hesklor::FindStandardTable(check.limitTable) : nullptr;
@@ -371,7 +377,7 @@ std::optional<std::string> GivenValueProblem(const Check& check, const Given& gi
         problem = outcome.problem;
     if (!problem) return std::nullopt;
     if (problem->reason == kUnknownCell && given.key == "cell")
-        return problem->reason + "（" + TableSource(check.limitTable, {}) + " 的单元格：" + CellNames(check) + "）";
+        return problem->reason + "（" + TableNumber(check) + " 的单元格：" + CellNames(check) + "）";
     return problem->reason;
 }
 

@@ -61,8 +61,12 @@ std::vector<bool> EarlierResults(const Check& check, const std::vector<ColumnCap
                                [&](const char* key) { return Contains(names, key); });
     for (std::size_t i = 0; i < names.size(); ++i)
         ours[i] = Contains(keys, names[i]);
-    const bool chinese = std::all_of(std::begin(kOutcomeHeadings), std::end(kOutcomeHeadings),
-                                     [&](const char* heading) { return Contains(names, NormalizedHeader(heading)); });
+    // The headings only a checked sheet has (限值 aside, which a schedule may have): three of
+    // them make it one, whatever the engineer did to the rest.
+    std::size_t ownHeadings = 0;
+    for (const std::string& heading : ResultHeadings(check))
+        ownHeadings += heading != "限值" && Contains(names, NormalizedHeader(heading));
+    const bool chinese = ownHeadings >= 3;
     if (!checked && !chinese) return ours;
 
     const std::vector<std::string> written = WrittenCaptions(check);

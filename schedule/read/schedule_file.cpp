@@ -54,7 +54,7 @@ ScheduleFile::ScheduleFile() = default;
 ScheduleFile::~ScheduleFile() = default;
 
 bool ScheduleFile::Open(const std::string& path, std::optional<encoding::Encoding> forced,
-                        std::string& line) {
+                        std::string& line, const std::function<bool()>& stop) {
     m_name = path == "-" ? "标准输入" : path;
     std::string reason;
     if (!m_file.Open(path, reason)) {
@@ -66,8 +66,8 @@ bool ScheduleFile::Open(const std::string& path, std::optional<encoding::Encodin
         line = "无法读取文件 " + ShowPath(m_name) + "：" + reason;
         return false;
     case InputKind::Workbook:
-        m_workbook = xlsx::Workbook::Open(m_file, reason);
-        if (!m_workbook) line = "无法读取工作簿 " + ShowPath(m_name) + "：" + reason;
+        m_workbook = xlsx::Workbook::Open(m_file, reason, stop);
+        if (!m_workbook && !(stop && stop())) line = "无法读取工作簿 " + ShowPath(m_name) + "：" + reason;
         return m_workbook != nullptr;
     case InputKind::Csv:
         break;
@@ -90,6 +90,10 @@ std::string ScheduleFile::SheetName(std::size_t sheet) const {
 
 bool ScheduleFile::IsWorksheet(std::size_t sheet) const {
     return !m_workbook || m_workbook->Sheets().at(sheet).isWorksheet;
+}
+
+bool ScheduleFile::IsHidden(std::size_t sheet) const {
+    return m_workbook && m_workbook->Sheets().at(sheet).hidden;
 }
 
 std::optional<std::size_t> ScheduleFile::FindSheet(const std::string& name, std::string& line) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +29,9 @@ public:
 
     // Opens `path` ("-" is standard input); `forced` the encoding of a CSV file, where given.
     // False with the one line to report ("无法读取文件 …：…", "FILE:LINE: …").
-    bool Open(const std::string& path, std::optional<encoding::Encoding> forced, std::string& line);
+    // `stop`, asked now and then while a workbook's parts are read, gives up (false, no line).
+    bool Open(const std::string& path, std::optional<encoding::Encoding> forced, std::string& line,
+              const std::function<bool()>& stop = {});
 
     // The file as messages name it: its path as given, or 标准输入.
     const std::string& Name() const { return m_name; }
@@ -37,6 +40,8 @@ public:
     std::size_t SheetCount() const;
     std::string SheetName(std::size_t sheet) const;
     bool IsWorksheet(std::size_t sheet) const;
+    // Hidden by the workbook's author (hidden or very hidden).
+    bool IsHidden(std::size_t sheet) const;
     // The sheet of this name, or nothing with the line to report (which lists the sheets).
     std::optional<std::size_t> FindSheet(const std::string& name, std::string& line) const;
 

@@ -62,7 +62,12 @@ private:
 
 class WorkbookParser : public xml::Parser {
 public:
-    std::vector<std::pair<std::string, std::string>> sheets; // name, relationship id
+    struct Entry {
+        std::string name;
+        std::string id; // its relationship's
+        bool hidden;
+    };
+    std::vector<Entry> sheets;
     bool date1904 = false;
 
 private:
@@ -73,8 +78,10 @@ private:
         } else if (name == "sheet") {
             const char* sheetName = Attribute(attributes, "name");
             const char* id = Attribute(attributes, "id");
+            const char* state = Attribute(attributes, "state");
             if (sheets.size() == kMaxEntries) return Stop("工作表太多");
-            if (sheetName && id) sheets.emplace_back(sheetName, id);
+            const bool hidden = state && std::string_view(state) != "visible";
+            if (sheetName && id) sheets.push_back({sheetName, id, hidden});
         }
     }
     void End(std::string_view) override {}
@@ -125,12 +132,14 @@ private:
         if (name == "rPh") --m_phonetic;
         if (name != "si") return;
         m_inItem = false;
-        strings.Add(Unescaped(m_text));
+        const std::string text = Unescaped(m_text);
+        if (CellCharacters(text) > kMaxCellCharacters) return Stop(kCellTooLong);
+        strings.Add(text);
         if (strings.Bytes() > kMaxSharedStringBytes) return Stop("共享字符串表太大");
     }
     void Text(std::string_view text) override {
         if (!m_inText) return;
-        if (m_text.size() + text.size() > kMaxCellBytes) return Stop("单元格文字太长");
+        if (m_text.size() + text.size() > kMaxCellBytes) return Stop(kCellTooLong);
         m_text.append(text);
     }
 
@@ -147,7 +156,8 @@ bool ParsePart(zip::Archive& archive, const std::string& part, xml::Parser& pars
 
 } // namespace
 
-bool ReadPackage(zip::Archive& archive, Package& package, std::string& reason) {
+bool ReadPackage(zip::Archive& archive, Package& package, std::string& reason,
+                 const std::function<bool()>& stop) {
     RelationsParser root;
     std::string workbook = "xl/workbook.xml";
     if (archive.Has("_rels/.rels")) {
@@ -176,16 +186,22 @@ bool ReadPackage(zip::Archive& archive, Package& package, std::string& reason) {
         if (EndsWith(relation.type, "/sharedStrings")) sharedStrings = ResolvePart(workbook, relation.target);
         if (EndsWith(relation.type, "/styles")) styles = ResolvePart(workbook, relation.target);
     }
-    for (const auto& [name, id] : book.sheets) {
-        const auto found = relations.relations.find(id);
+    // Where each sheet's entry stands: a workbook of many sheets reads each without searching.
+    std::map<std::string, zip::EntryPlace> places;
+    for (auto& [name, place] : archive.Places())
+        places.emplace(std::move(name), place);
+    for (const auto& entry : book.sheets) {
+        const auto found = relations.relations.find(entry.id);
         if (found == relations.relations.end()) continue;
-        package.sheets.push_back({name, ResolvePart(workbook, found->second.target),
-                                  EndsWith(found->second.type, "/worksheet")});
+        SheetEntry sheet{entry.name, ResolvePart(workbook, found->second.target),
+                         EndsWith(found->second.type, "/worksheet"), entry.hidden, std::nullopt};
+        if (const auto at = places.find(sheet.part); at != places.end()) sheet.place = at->second;
+        package.sheets.push_back(std::move(sheet));
     }
 
     if (!sharedStrings.empty() && archive.Has(sharedStrings)) {
         SharedStringsParser parser;
-        if (!StreamPart(archive, sharedStrings, parser, reason)) return false;
+        if (!StreamPart(archive, sharedStrings, parser, reason, UINT64_MAX, stop)) return false;
         package.sharedStrings = std::move(parser.strings);
     }
     if (!styles.empty() && archive.Has(styles)) {
@@ -201,14 +217,20 @@ bool ReadPackage(zip::Archive& archive, Package& package, std::string& reason) {
 }
 
 bool StreamPart(zip::Archive& archive, const std::string& part, xml::Parser& parser,
-                std::string& reason, std::uint64_t limit) {
-    if (!archive.OpenEntry(part, reason)) return false;
+                std::string& reason, std::uint64_t limit, const std::function<bool()>& stop,
+                const zip::EntryPlace* place) {
+    if (!(place ? archive.OpenEntry(part, *place, reason) : archive.OpenEntry(part, reason))) return false;
     std::string buffer(64 * 1024, '\0');
     std::uint64_t total = 0;
     for (;;) {
         const std::ptrdiff_t read = archive.ReadEntry(buffer.data(), buffer.size(), reason);
         if (read < 0) return false;
         total += static_cast<std::uint64_t>(read);
+        if (stop && stop()) {
+            archive.CloseEntry();
+            reason = "已取消";
+            return false;
+        }
         if (total > limit) {
             archive.CloseEntry();
             reason = part + " 太大（超过 " + std::to_string(limit >> 20) + " MB）";

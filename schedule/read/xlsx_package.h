@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,8 @@ struct SheetEntry {
     std::string name;
     std::string part; // its entry in the package, e.g. xl/worksheets/sheet1.xml
     bool isWorksheet; // not a chart sheet
+    bool hidden;      // hidden or very hidden: the workbook's author put it out of sight
+    std::optional<zip::EntryPlace> place; // where the entry stands, found once for all sheets
 };
 
 // The workbook's shared strings, held end to end in one buffer.
@@ -49,11 +53,14 @@ struct Package {
 
 // Reads the package's workbook parts; false with the reason where they are missing, damaged or
 // too large, or the archive is an OpenDocument spreadsheet.
-bool ReadPackage(zip::Archive& archive, Package& package, std::string& reason);
+// `stop` is asked between pieces: true gives up.
+bool ReadPackage(zip::Archive& archive, Package& package, std::string& reason,
+                 const std::function<bool()>& stop = {});
 
 // Parses the package entry `part` a piece at a time, no more than `limit` bytes of it; false
 // with the reason where it is missing, damaged, not well-formed or larger.
 bool StreamPart(zip::Archive& archive, const std::string& part, xml::Parser& parser,
-                std::string& reason, std::uint64_t limit = UINT64_MAX);
+                std::string& reason, std::uint64_t limit = UINT64_MAX,
+                const std::function<bool()>& stop = {}, const zip::EntryPlace* place = nullptr);
 
 } // namespace xlsx

@@ -1,6 +1,7 @@
 // Reading a schedule from an .xlsx workbook: one worksheet's rows as records, a row at a time.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +20,12 @@ public:
     struct Sheet {
         std::string name;
         bool isWorksheet; // not a chart sheet
+        bool hidden;      // hidden or very hidden
     };
     // Nothing, with the reason, where `file` is not a workbook that can be read.
-    static std::unique_ptr<Workbook> Open(sys::InputFile& file, std::string& reason);
+    // `stop` is asked between the pieces of its parts: true gives up.
+    static std::unique_ptr<Workbook> Open(sys::InputFile& file, std::string& reason,
+                                          const std::function<bool()>& stop = {});
     ~Workbook();
 
     const std::vector<Sheet>& Sheets() const { return m_sheets; }
@@ -54,7 +58,14 @@ inline constexpr char kNotAWorkbook[] = "不是 .xlsx 工作簿";
 // Limits that keep a damaged or hostile workbook from taking all memory.
 inline constexpr std::size_t kMaxPartBytes = 32u << 20;          // workbook, styles, relations
 inline constexpr std::size_t kMaxSharedStringBytes = 64u << 20;  // all shared strings together
-inline constexpr std::size_t kMaxCellBytes = 128u << 10;         // one cell's text
+inline constexpr std::size_t kMaxCellBytes = 128u << 10;         // one cell's text, as read
+inline constexpr std::size_t kMaxCellCharacters = 32767;          // and as Excel allows it
+inline constexpr std::size_t kMaxSheetTextBytes = 256u << 20;     // a sheet's cells together
+inline constexpr char kCellTooLong[] = "单元格文字超过 32767 个字符（Excel 的上限），不像设备表";
+inline constexpr char kSheetTooLarge[] = "工作表的文字合计超过 256 MB，不像设备表";
+
+// How many characters a cell's text has, as Excel counts them (UTF-16 units).
+std::size_t CellCharacters(std::string_view text);
 inline constexpr int kMaxColumns = 16384;                        // as Excel: A to XFD
 inline constexpr int kMaxRows = 1048576;
 inline constexpr std::size_t kMaxMergedRanges = 100000;

@@ -203,7 +203,7 @@ private:
 
     void Text(std::string_view text) override {
         if (!m_inText) return;
-        if (m_value.size() + text.size() > kMaxCellBytes) return Stop("单元格文字太长");
+        if (m_value.size() + text.size() > kMaxCellBytes) return RowFails(kCellTooLong);
         m_value.append(text);
     }
 
@@ -219,6 +219,7 @@ private:
             text = m_package.sharedStrings[static_cast<std::size_t>(index)];
         } else if (m_type == "inlineStr" || m_type == "str") {
             text = m_text = Unescaped(m_value);
+            if (CellCharacters(text) > kMaxCellCharacters) return RowFails(kCellTooLong);
         } else if (m_type == "b") {
             text = m_value == "1" || m_value == "true" ? "TRUE" : "FALSE";
             kind = table::Kind::Boolean;
@@ -268,12 +269,18 @@ private:
             else
                 m_record.Add(cell.column, text, cell.kind, cell.copy);
         }
+        // Shared strings and merged ranges are read once but stand in many cells: the sheet
+        // has a budget, whatever its file's size.
+        m_delivered += m_record.Bytes();
+        if (m_delivered > kMaxSheetTextBytes) return RowFails(kSheetTooLarge);
         m_ready = true;
         Pause();
     }
 
-    void RowTooLong() {
-        m_rowProblem = table::kRecordTooLong;
+    void RowTooLong() { RowFails(table::kRecordTooLong); }
+
+    void RowFails(const char* problem) {
+        m_rowProblem = problem;
         Stop(m_rowProblem);
     }
 
@@ -284,6 +291,7 @@ private:
     table::Record m_cells;  // the row's own cells
     table::Record m_copies; // its copies of merged ranges
     table::Record m_record; // both, the row as read
+    std::size_t m_delivered = 0; // the text of the rows given so far
     bool m_ready = false;
     std::string m_rowProblem;
     int m_row = -1;
@@ -298,6 +306,10 @@ private:
     bool m_inInline = false;
     int m_phonetic = 0;
 };
+
+bool OpenSheetEntry(zip::Archive& archive, const SheetEntry& entry, std::string& reason) {
+    return entry.place ? archive.OpenEntry(entry.part, *entry.place, reason) : archive.OpenEntry(entry.part, reason);
+}
 
 class SheetSource : public table::Source {
 public:
@@ -352,10 +364,10 @@ private:
     std::optional<table::ReadError> m_error;
 };
 
-// Whether the text of the package entry `part` has `word` anywhere in it.
-bool Mentions(zip::Archive& archive, const std::string& part, std::string_view word,
+// Whether the text of the package entry has `word` anywhere in it.
+bool Mentions(zip::Archive& archive, const SheetEntry& entry, std::string_view word,
               bool& mentioned, std::string& reason) {
-    if (!archive.OpenEntry(part, reason)) return false;
+    if (!OpenSheetEntry(archive, entry, reason)) return false;
     std::string buffer(64 * 1024, '\0');
     std::string tail; // the end of the last piece, where the word may begin
     for (;;) {
@@ -372,31 +384,33 @@ bool Mentions(zip::Archive& archive, const std::string& part, std::string_view w
     }
 }
 
-// The rows of the worksheet at `part` of the package.
+// The rows of the worksheet `entry` of the package.
 std::unique_ptr<table::Source> SheetRows(sys::InputFile& file, std::shared_ptr<const Package> package,
-                                         const std::string& part, std::string& reason) {
+                                         const SheetEntry& entry, std::string& reason) {
     auto archive = std::make_unique<zip::Archive>();
     if (!archive->Open(file, reason)) return nullptr;
     // Parsing the whole sheet for its merged ranges doubles the work: only where it has some.
     MergesParser merges;
     bool mentioned = false;
-    if (!Mentions(*archive, part, "mergeCell", mentioned, reason)) return nullptr;
-    if (mentioned && !StreamPart(*archive, part, merges, reason)) return nullptr;
-    if (!archive->OpenEntry(part, reason)) return nullptr;
+    if (!Mentions(*archive, entry, "mergeCell", mentioned, reason)) return nullptr;
+    const zip::EntryPlace* place = entry.place ? &*entry.place : nullptr;
+    if (mentioned && !StreamPart(*archive, entry.part, merges, reason, UINT64_MAX, {}, place)) return nullptr;
+    if (!OpenSheetEntry(*archive, entry, reason)) return nullptr;
     return std::make_unique<SheetSource>(std::move(archive), std::move(package),
-                                         std::move(merges.merges), part);
+                                         std::move(merges.merges), entry.part);
 }
 
 } // namespace
 
-std::unique_ptr<Workbook> Workbook::Open(sys::InputFile& file, std::string& reason) {
+std::unique_ptr<Workbook> Workbook::Open(sys::InputFile& file, std::string& reason,
+                                         const std::function<bool()>& stop) {
     zip::Archive archive;
     auto package = std::make_shared<Package>();
-    if (!archive.Open(file, reason) || !ReadPackage(archive, *package, reason)) return nullptr;
+    if (!archive.Open(file, reason) || !ReadPackage(archive, *package, reason, stop)) return nullptr;
     std::unique_ptr<Workbook> workbook(new Workbook);
     workbook->m_file = &file;
     for (const SheetEntry& entry : package->sheets)
-        workbook->m_sheets.push_back({entry.name, entry.isWorksheet});
+        workbook->m_sheets.push_back({entry.name, entry.isWorksheet, entry.hidden});
     workbook->m_package = std::move(package);
     return workbook;
 }
@@ -409,7 +423,7 @@ std::unique_ptr<table::Source> Workbook::Rows(std::size_t index, std::string& re
         reason = "“" + batch::ShowText(entry.name) + "”是图表，不是工作表";
         return nullptr;
     }
-    return SheetRows(*m_file, m_package, entry.part, reason);
+    return SheetRows(*m_file, m_package, entry, reason);
 }
 
 std::unique_ptr<table::Source> OpenSheet(sys::InputFile& file, const std::string& sheet,
@@ -427,6 +441,15 @@ std::unique_ptr<table::Source> OpenSheet(sys::InputFile& file, const std::string
         return nullptr;
     }
     return workbook->Rows(static_cast<std::size_t>(chosen - sheets.begin()), reason);
+}
+
+std::size_t CellCharacters(std::string_view text) {
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1; // a character past U+FFFF is two
+    }
+    return units;
 }
 
 std::string SheetNames(const Workbook& workbook) {

@@ -80,12 +80,38 @@ bool Archive::Has(const std::string& name) {
     return unzLocateFile(Zip(m_zip), name.c_str(), 2) == UNZ_OK;
 }
 
+std::vector<std::pair<std::string, EntryPlace>> Archive::Places() {
+    std::vector<std::pair<std::string, EntryPlace>> places;
+    CloseEntry();
+    for (int status = unzGoToFirstFile(Zip(m_zip)); status == UNZ_OK; status = unzGoToNextFile(Zip(m_zip))) {
+        char name[1024];
+        unz_file_info64 info{};
+        unz64_file_pos position{};
+        if (unzGetCurrentFileInfo64(Zip(m_zip), &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK ||
+            unzGetFilePos64(Zip(m_zip), &position) != UNZ_OK)
+            break;
+        places.emplace_back(name, EntryPlace{position.pos_in_zip_directory, position.num_of_file});
+    }
+    return places;
+}
+
+bool Archive::OpenEntry(const std::string& name, const EntryPlace& place, std::string& reason) {
+    CloseEntry();
+    const unz64_file_pos position{place.directoryOffset, place.entryNumber};
+    if (unzGoToFilePos64(Zip(m_zip), &position) != UNZ_OK) return OpenEntry(name, reason);
+    return OpenCurrent(name, reason);
+}
+
 bool Archive::OpenEntry(const std::string& name, std::string& reason) {
     CloseEntry();
     if (!Has(name)) {
         reason = std::string(kDamaged) + "（缺少 " + name + "）";
         return false;
     }
+    return OpenCurrent(name, reason);
+}
+
+bool Archive::OpenCurrent(const std::string& name, std::string& reason) {
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(Zip(m_zip), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
         unzOpenCurrentFile(Zip(m_zip)) != UNZ_OK) {

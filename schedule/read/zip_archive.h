@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "schedule/system/system.h"
 
@@ -15,6 +17,13 @@ namespace zip {
 struct StreamState {
     sys::InputFile* file;
     std::uint64_t position;
+};
+
+// Where an entry's record stands in the archive's directory: found again at once, however many
+// entries the archive has.
+struct EntryPlace {
+    std::uint64_t directoryOffset = 0;
+    std::uint64_t entryNumber = 0;
 };
 
 class Archive {
@@ -27,12 +36,20 @@ public:
     // False with the reason where `file` is not a zip archive that can be read.
     bool Open(sys::InputFile& file, std::string& reason);
     bool Has(const std::string& name);
-    // One entry a piece at a time: opened, read until 0 (its checksum then verified), closed.
+    // Every entry's place, by its name: one pass over the directory, so that a workbook of many
+    // sheets does not search it again for each.
+    std::vector<std::pair<std::string, EntryPlace>> Places();
+    // One entry a piece at a time: opened (by its name, or its place), read until 0 (its
+    // checksum then verified), closed.
     bool OpenEntry(const std::string& name, std::string& reason);
+    bool OpenEntry(const std::string& name, const EntryPlace& place, std::string& reason);
     std::ptrdiff_t ReadEntry(char* buffer, std::size_t size, std::string& reason);
     void CloseEntry();
 
 private:
+    // Opens the entry the directory stands at.
+    bool OpenCurrent(const std::string& name, std::string& reason);
+
     StreamState m_stream{nullptr, 0};
     void* m_zip = nullptr;
     bool m_entryOpen = false;

@@ -28,6 +28,7 @@ struct SheetResult {
     const Check* check = nullptr; // null: not checked
     std::string why;              // why not
     std::size_t counts[3] = {};   // by Outcome::Status
+    bool hidden = false;          // not checked, being hidden
 };
 
 class Book {
@@ -40,6 +41,14 @@ public:
     virtual bool Finish(const std::vector<SheetResult>& sheets) = 0;
     virtual std::string Failure() const = 0;
 };
+
+// A hidden sheet, as the summary lists it: checked only where named.
+inline constexpr char kNotCheckedHidden[] = "未校核（隐藏）";
+inline constexpr char kHiddenWhy[] = "隐藏的工作表：用 --sheet 指定才校核";
+
+// The summary sheet a workbook run writes after the result sheets (and skips when it checks a
+// checked workbook again).
+inline constexpr char kSummarySheetName[] = "汇总";
 
 // "供回水温差(℃) 5；单元格 空调冷水管道": the given values under their columns' names.
 std::string GivenText(const Check& check, const std::vector<Given>& given);

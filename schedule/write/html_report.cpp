@@ -385,7 +385,8 @@ private:
         for (const SheetResult& sheet : sheets) {
             html += "<tr><td>" + Shown(sheet.name) + "</td>";
             if (!sheet.check) {
-                html += "<td colspan=\"5\">未校核：" + Shown(sheet.why) + "</td></tr>\n";
+                html += "<td colspan=\"5\">" + (sheet.hidden ? std::string(kNotCheckedHidden) : "未校核：" + Shown(sheet.why)) +
+                        "</td></tr>\n";
                 continue;
             }
             for (std::size_t i = 0; i < 3; ++i)

@@ -4,11 +4,13 @@
 // have them); a file or a pipe gets the bytes as they are.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "schedule/system/system.h"
+#include "schedule/write/spool.h"
 #include "schedule/read/table.h"
 
 namespace batch {
@@ -16,8 +18,11 @@ namespace batch {
 class Output : public table::ByteSink {
 public:
     // An empty path or "-" is standard output. False with the message when the file cannot be
-    // created.
-    bool Open(const std::string& path, std::string& message);
+    // created. `again`: the output may be started over (Restart); standard output then gets
+    // the bytes only once they are finished, kept in a temporary file till then.
+    bool Open(const std::string& path, std::string& message, bool again = false);
+    // Throws away what was written and starts from the beginning again, the target as it was.
+    bool Restart(std::string& message);
     bool Write(std::string_view bytes) override;
     // Everything written and in place: true. Otherwise false with the message, and the target
     // as it was.
@@ -35,6 +40,7 @@ private:
     std::string m_path; // empty for standard output
     bool m_terminal = false; // standard output, and a terminal
     sys::ReplacingFile m_file;
+    std::unique_ptr<Spool> m_spool; // standard output's bytes, till they are finished
     std::string m_buffer;
     bool m_failed = false;
     std::string m_reason;

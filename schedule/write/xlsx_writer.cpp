@@ -19,13 +19,61 @@ namespace batch {
 namespace {
 
 constexpr char kResultSheet[] = "校核结果";
-constexpr char kSummarySheet[] = "汇总";
 constexpr char kStandard[] = "GB 50189-2005 公共建筑节能设计标准";
 constexpr double kMaxColumnWidth = 60;
 // A sheet's columns, A to XFD: a column beyond would be lost, with the verdicts.
 constexpr std::size_t kMaxColumns = 16384;
 constexpr char kTooManyColumns[] = "结果超过 .xlsx 的 16384 列（XFD），无法写成工作簿";
 constexpr char kNotChecked[] = "未校核";
+
+// Whether two sheet names are one to Excel, which ignores the case of letters.
+bool SameSheetName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// The first `count` characters of a text.
+std::string FirstCharacters(std::string_view text, std::size_t count) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; i < text.size() && n < count; ++n)
+        NextCodePoint(text, i);
+    return std::string(text.substr(0, i));
+}
+
+// A name a result sheet can carry: Excel's sheet names are 31 characters at most, without
+// []:*?/\ (written as their full-width forms), neither beginning nor ending with an
+// apostrophe, never "History", and none the workbook has already, whatever the case.
+std::string ResultSheetName(std::string_view name, const std::vector<std::string>& taken) {
+    std::string valid;
+    for (std::size_t i = 0; i < name.size();) {
+        const char32_t c = NextCodePoint(name, i);
+        switch (c) {
+        case '[': case ']': case ':': case '*': case '?': case '/': case '\\':
+            AppendUtf8(c + 0xFEE0, valid); // its full-width form
+            break;
+        default:
+            AppendUtf8(c, valid);
+        }
+    }
+    while (!valid.empty() && valid.front() == '\'') valid.erase(0, 1);
+    while (!valid.empty() && valid.back() == '\'') valid.pop_back();
+    if (valid.empty()) valid = "工作表";
+    valid = FirstCharacters(valid, 31);
+    const auto used = [&](const std::string& candidate) {
+        return SameSheetName(candidate, "History") ||
+               std::any_of(taken.begin(), taken.end(), [&](const std::string& each) { return SameSheetName(each, candidate); });
+    };
+    std::string unique = valid;
+    for (int n = 2; used(unique); ++n) {
+        const std::string suffix = " (" + std::to_string(n) + ")";
+        unique = FirstCharacters(valid, 31 - suffix.size()) + suffix;
+    }
+    return unique;
+}
 
 // "2024-03-15", "08:30:00" or both, as the library's date; false for any other text.
 bool ReadDate(const std::string& text, lxw_datetime& date, bool& hasDate, bool& hasTime) {
@@ -277,7 +325,7 @@ public:
 
 private:
     void WriteSummary() {
-        lxw_worksheet* sheet = m_book.AddSheet(kSummarySheet);
+        lxw_worksheet* sheet = m_book.AddSheet(kSummarySheetName);
         if (!sheet) return;
         const std::size_t* counts = m_sheet.counts;
         const std::size_t total = counts[0] + counts[1] + counts[2];
@@ -316,9 +364,11 @@ public:
         : m_inputName(inputName), m_book(out) {}
 
     Sink* BeginSheet(const SheetFacts& facts) override {
-        lxw_worksheet* sheet = m_book.AddSheet(facts.name);
+        const std::string name = ResultSheetName(facts.name, m_names);
+        lxw_worksheet* sheet = m_book.AddSheet(name);
         if (!sheet) return nullptr;
-        m_names.push_back(facts.name);
+        m_names.push_back(name);
+        if (name != facts.name) m_renamed.emplace_back(facts.name, name);
         m_sheet = std::make_unique<XlsxSheet>(m_book, sheet);
         return m_sheet.get();
     }
@@ -341,7 +391,7 @@ public:
         for (const SheetResult& result : sheets) {
             worksheet_write_string(sheet, row, 0, result.name.c_str(), nullptr);
             if (!result.check) {
-                worksheet_write_string(sheet, row, 1, kNotChecked, nullptr);
+                worksheet_write_string(sheet, row, 1, result.hidden ? kNotCheckedHidden : kNotChecked, nullptr);
                 worksheet_write_string(sheet, row++, 7, result.why.c_str(), nullptr);
                 continue;
             }
@@ -354,7 +404,13 @@ public:
                 worksheet_write_number(sheet, row, static_cast<lxw_col_t>(4 + i),
                                        static_cast<double>(result.counts[i]), nullptr);
             }
-            worksheet_write_number(sheet, row++, 3, static_cast<double>(units), nullptr);
+            worksheet_write_number(sheet, row, 3, static_cast<double>(units), nullptr);
+            // A sheet whose name a workbook cannot carry has its results under another.
+            for (const auto& [input, output] : m_renamed) {
+                if (input == result.name)
+                    worksheet_write_string(sheet, row, 7, ("结果在工作表“" + output + "”").c_str(), nullptr);
+            }
+            ++row;
         }
         worksheet_write_string(sheet, row, 0, "合计", m_book.bold);
         worksheet_write_number(sheet, row, 3, static_cast<double>(totals[0] + totals[1] + totals[2]),
@@ -371,18 +427,14 @@ public:
     std::string Failure() const override { return const_cast<XlsxBook&>(m_book).Failure(); }
 
 private:
-    // 汇总, unless an input sheet has that name.
-    std::string SummaryName() const {
-        std::string name = kSummarySheet;
-        for (int n = 2; std::find(m_names.begin(), m_names.end(), name) != m_names.end(); ++n)
-            name = std::string(kSummarySheet) + " (" + std::to_string(n) + ")";
-        return name;
-    }
+    // 汇总, unless a result sheet has that name.
+    std::string SummaryName() const { return ResultSheetName(kSummarySheetName, m_names); }
 
     std::string m_inputName;
     XlsxBook m_book;
     std::unique_ptr<XlsxSheet> m_sheet;
     std::vector<std::string> m_names;
+    std::vector<std::pair<std::string, std::string>> m_renamed; // an input sheet's name, its result's
 };
 
 } // namespace

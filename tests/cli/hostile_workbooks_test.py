@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Small workbooks made to take the machine, read by zembrook-check within 256 MB of address
-space and 20 seconds each: a shared string named by every cell of a row, a range merged over a
+space and 20 seconds each: a shared string named by every cell of a row, a long one named by
+many rows, a range merged over a
 million empty rows, a cell far to the right in every row, ranges merged down every column, one
 huge attribute, elements nested millions deep. Each gives a table or one line saying what is
 wrong, and exit status 2; none runs out of memory or time. The workbooks are written here, with
@@ -61,6 +62,15 @@ def shared_string_in_every_cell():
     yield "</row></sheetData></worksheet>"
 
 
+def long_string_in_many_rows():
+    # 30 000 characters, Excel's limit nearly, in 10 000 rows: 300 MB from a file of kilobytes.
+    for start in range(2, 10002, 1000):
+        yield "".join(f'<row r="{r}"><c r="A{r}" t="s"><v>0</v></c><c r="B{r}"><v>5</v></c><c r="C{r}"><v>1000</v></c>'
+                      f'<c r="D{r}"><v>80</v></c><c r="E{r}"><v>10</v></c><c r="F{r}"><v>600</v></c></row>'
+                      for r in range(start, start + 1000))
+    yield "</sheetData></worksheet>"
+
+
 def range_merged_over_empty_rows():
     yield '<row r="2"><c r="A2" t="inlineStr"><is><t>P-1</t></is></c></row>'
     yield from empty_rows(3, 300000)
@@ -96,7 +106,9 @@ def deep_nesting():
 # name, sheet, shared strings, what standard error must say (all of it one line), or None where
 # the rows are checked one by one.
 CASES = [
-    ("a shared string in every cell", shared_string_in_every_cell, ["x" * (120 << 10)], "一行的文字超过 1 MB"),
+    # Longer than Excel lets a cell be: refused as it is read.
+    ("a shared string in every cell", shared_string_in_every_cell, ["x" * (120 << 10)], "超过 32767 个字符"),
+    ("a long shared string in many rows", long_string_in_many_rows, ["x" * 30000], "合计超过 256 MB"),
     ("a range merged over empty rows", range_merged_over_empty_rows, None, None),
     ("a far cell in every row", far_cell_in_every_row, None, None),
     ("ranges merged down every column", ranges_merged_down_every_column, None, None),
