@@ -1,16 +1,23 @@
 // 设备表校核 on a long schedule: the window opens FILE and checks it as it does for a user, while
 // a call posted to the window again and again notes how long the window went without answering.
-// Prints the units listed, the time until they were, the longest time the window did not answer
-// in between, and the process's peak memory.
+// Half-way the file is dropped on the window again, which replaces the run. Prints the units
+// listed, the time until they were, the longest time the window did not answer in between, its
+// peak memory and a sort's time; then the workbook is saved and the window closed half-way
+// through the writing: how long closing kept the window.
 // Usage: zembrook-window-bench FILE
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "bench/peak_memory.h"
 #include "platform/app.h"
 #include "platform/frame_events.h"
+#include "schedule/system/system.h"
+#include "schedule_window/commands.h"
 #include "schedule_window/schedule_wnd.h"
 
 
@@ -23,6 +30,9 @@ double Milliseconds(Clock::duration duration) {
 }
 
 class MeasuredWindow : public CScheduleWnd {
+public:
+    explicit MeasuredWindow(std::string path) : m_path(std::move(path)) {}
+
 protected:
     void OnCreate() override {
         m_start = m_last = Clock::now();
@@ -37,6 +47,28 @@ private:
         const Clock::time_point now = Clock::now();
         m_longest = std::max(m_longest, now - m_last);
         m_last = now;
+        if (m_writing) {
+            // Half a second into the writing, the window is closed: the user walks away.
+            if (now - m_writeStart < std::chrono::milliseconds(500) && Busy()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                Post([this] { Tick(); });
+                return;
+            }
+            const bool writing = Busy();
+            const Clock::time_point before = Clock::now();
+            Close();
+            std::printf("closed while writing:  %.1f ms%s (goal <= 100 ms)\n", Milliseconds(Clock::now() - before),
+                        writing ? "" : " (the writing had ended)");
+            std::fflush(stdout);
+            return;
+        }
+        if (Busy() && !m_replaced && now - m_start > std::chrono::milliseconds(300)) {
+            // The file dropped again half-way: the run going is replaced by a new one.
+            m_replaced = true;
+            const Clock::time_point before = Clock::now();
+            platform::FrameEvents::DropFiles(*this, {m_path});
+            m_replacing = Clock::now() - before;
+        }
         if (!Busy()) {
             const CheckedSchedule* shown = Shown();
             std::printf("units listed:          %zu\n", shown ? shown->Units() : std::size_t{0});
@@ -52,16 +84,27 @@ private:
                 std::printf("sorted by %s:%*s%.0f ms\n", units->Columns()[column].title.c_str(),
                             column == 0 ? 10 : 10, "", Milliseconds(Clock::now() - before));
             }
+            std::printf("replacing the run:     %.1f ms\n", Milliseconds(m_replacing));
             std::fflush(stdout);
-            Close();
+            // Saved as a workbook, beside the schedule; then closed while it is written.
+            SetFileDialogHandler([this](const FileDialogRequest&) -> std::optional<CString> {
+                return sys::FileFolder(m_path) + "bench-" + sys::FileStem(m_path) + ".xlsx";
+            });
+            platform::FrameEvents::Command(*this, kCommandSave);
+            m_writing = true;
+            m_writeStart = Clock::now();
+            Post([this] { Tick(); });
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Post([this] { Tick(); });
     }
 
-    Clock::time_point m_start, m_last;
-    Clock::duration m_longest{};
+    std::string m_path;
+    Clock::time_point m_start, m_last, m_writeStart;
+    Clock::duration m_longest{}, m_replacing{};
+    bool m_replaced = false;
+    bool m_writing = false;
 };
 
 class CBenchApp : public CWinApp {
@@ -71,7 +114,7 @@ public:
             std::fprintf(stderr, "usage: zembrook-window-bench FILE\n");
             return false;
         }
-        MeasuredWindow window;
+        MeasuredWindow window(GetArguments()[1]);
         m_pMainWnd = &window;
         window.Run(GetArguments()[1]);
         m_pMainWnd = nullptr;

@@ -56,13 +56,11 @@ std::string ParseErrorMessage(const CLI::ParseError& error) {
 // .jsonl JSON lines, .html or .htm a report, .csv or a name without an ending CSV. Nothing for
 // another ending (.xls, .ods, .txt): no format of ours would be what its name promises.
 std::optional<Format> FormatOfName(const std::string& path) {
-    const std::string name = sys::FileName(path);
-    const std::size_t dot = name.rfind('.');
-    const std::string ending = Lower(dot == std::string::npos ? "" : name.substr(dot + 1));
+    const std::string ending = sys::FileEnding(path);
     if (ending == "xlsx") return Format::Xlsx;
     if (ending == "json" || ending == "jsonl") return Format::JsonLines;
     if (ending == "html" || ending == "htm") return Format::Html;
-    if (ending == "csv" || dot == std::string::npos) return Format::Csv;
+    if (ending == "csv" || sys::FileName(path).rfind('.') == std::string::npos) return Format::Csv;
     return std::nullopt;
 }
 

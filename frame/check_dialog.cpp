@@ -31,6 +31,14 @@ bool CCheckDlg::OnInitDialog() {
     ShowWindow(SW_RESTORE);
     if (m_inputs) {
         OnSetInputs(*m_inputs);
+        if (m_inputs->refusal) {
+            AfxMessageBox(*m_inputs->refusal);
+            if (CWnd* field = m_inputs->refusalField ? GetDlgItem(m_inputs->refusalField) : nullptr) {
+                field->SetFocus();
+                return false;
+            }
+            return true;
+        }
         if (m_inputs->compute && !m_inputs->fields.empty()) {
             // The focus starts on the first field; a field the check refuses takes it.
             GetDlgItem(m_inputs->fields.front().first)->SetFocus();

@@ -30,6 +30,10 @@ struct CheckInputs {
     std::optional<CString> limit;                // the limit, as if picked in the viewer
     CString limitSource;                         // where it comes from
     bool compute = true;
+    // Where its inputs give no verdict (a schedule's unit its list calls 输入无效): said when the
+    // dialog opens, the field at fault (0: none) focused, nothing checked.
+    std::optional<CString> refusal;
+    int refusalField = 0;
 };
 
 class CCheckDlg : public CDialog {

@@ -8,3 +8,11 @@
 // Shows the table with this title. Returns the chosen cell's text; nothing when the user left
 // without a choice, or chose an empty cell (after saying the data is invalid).
 std::optional<CString> QueryStandardTable(const char* tableTitle);
+
+// The same, for the cell itself: its text and its name by its headers ("两管制定风量系统/办公
+// 建筑/粗效过滤"), so that of two cells holding one value the one chosen is named.
+struct ChosenTableCell {
+    CString text;
+    CString name;
+};
+std::optional<ChosenTableCell> QueryStandardTableCell(const char* tableTitle);

@@ -24,10 +24,15 @@ public:
 
     // True when the user chose a cell; its text, exactly as shown (possibly empty), in value.
     bool GetValue(CString& value);
+    // True when the user chose a cell; where it stands in the table (its first row and column):
+    // a value that two cells hold is told apart by it.
+    bool GetCell(int& row, int& column);
 
 private:
     CString m_value;
     bool m_bChosen = false;
+    int m_row = -1;
+    int m_column = -1;
 };
 
 #ifdef _MSC_VER

@@ -9,48 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_spec.h"
 #include "platform/handles.h"
 
 class CFrameWnd;
 
 namespace platform::toolkit {
 
-// Keys beside the letters and digits, as a shortcut's key.
-inline constexpr unsigned kKeyEscape = 0x1B;
-inline constexpr unsigned kKeyF1 = 0x70; // F1 to F12 follow on
-
-struct FrameShortcut {
-    bool control;
-    bool shift;
-    unsigned key; // 'A' to 'Z', '0' to '9', kKeyEscape, kKeyF1 + n
-    unsigned command;
-};
-
-struct FrameMenuItem {
-    unsigned command; // 0: a separator
-    std::string text; // with its access key: "打开(&O)..."; the shortcut is shown beside it
-};
-
-struct FrameMenu {
-    std::string title; // "文件(&F)"
-    std::vector<FrameMenuItem> items;
-};
-
-struct FrameSpec {
-    std::string title;
-    int iconId;
-    std::vector<FrameMenu> menus;
-    std::vector<FrameShortcut> shortcuts;
-    int width, height;       // at first, in dialog units of the window's font
-    int minWidth, minHeight; // the least the user may make it
-    std::string listNames[2]; // the two lists' accessible names
-};
-
-struct ListColumn {
-    std::string title;
-    int width; // in the font's average characters
-    bool alignRight;
-};
+using platform::FrameMenu;
+using platform::FrameMenuItem;
+using platform::FrameShortcut;
+using platform::FrameSpec;
+using platform::kKeyEscape;
+using platform::kKeyF1;
+using platform::ListColumn;
 
 // Creates the window (a menu bar, two lists one above the other, a status line with a
 // progress bar and a 取消 button that sends IDCANCEL), shows it and runs it until it is

@@ -6,10 +6,7 @@
 namespace toolkit = platform::toolkit;
 
 void CListCtrl::SetColumns(const std::vector<Column>& columns) {
-    std::vector<toolkit::ListColumn> plain;
-    for (const Column& column : columns)
-        plain.push_back({column.title, column.width, column.alignRight});
-    if (GetSafeHandle()) toolkit::SetListColumns(GetSafeHandle(), plain);
+    if (GetSafeHandle()) toolkit::SetListColumns(GetSafeHandle(), columns);
 }
 
 void CListCtrl::SetItemCount(std::size_t count) {
@@ -46,17 +43,7 @@ CFrameWnd::CFrameWnd() = default;
 CFrameWnd::~CFrameWnd() = default;
 
 void CFrameWnd::Run(const Spec& spec) {
-    toolkit::FrameSpec plain{spec.title, spec.iconId, {}, {}, spec.width, spec.height,
-                             spec.minWidth, spec.minHeight, {spec.listNames[0], spec.listNames[1]}};
-    for (const FrameMenu& menu : spec.menus) {
-        toolkit::FrameMenu item{menu.title, {}};
-        for (const auto& [command, text] : menu.items)
-            item.items.push_back({command, text});
-        plain.menus.push_back(std::move(item));
-    }
-    for (const FrameShortcut& shortcut : spec.shortcuts)
-        plain.shortcuts.push_back({shortcut.control, shortcut.shift, shortcut.key, shortcut.command});
-    toolkit::RunFrame(*this, plain);
+    toolkit::RunFrame(*this, spec);
 }
 
 void CFrameWnd::Close() {

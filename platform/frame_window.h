@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_spec.h"
 #include "platform/types.h"
 #include "platform/wnd.h"
 
@@ -22,11 +23,7 @@ struct FrameEvents;
 // A list in report view: columns with headers, rows the window gives the cells of.
 class CListCtrl : public CWnd {
 public:
-    struct Column {
-        CString title;
-        int width; // in average characters of the window's font
-        bool alignRight = false;
-    };
+    using Column = platform::ListColumn;
     void SetColumns(const std::vector<Column>& columns);
     // A new count clears the selection; the same count keeps it and asks again for the cells.
     void SetItemCount(std::size_t count);
@@ -43,31 +40,15 @@ private:
     std::size_t m_count = 0;
 };
 
-struct FrameMenu {
-    CString title;
-    std::vector<std::pair<unsigned, CString>> items; // command, text; command 0 a separator
-};
-
-struct FrameShortcut {
-    bool control;
-    bool shift;
-    unsigned key; // 'A' to 'Z', '0' to '9', kKeyEscape, kKeyF5
-    unsigned command;
-};
-inline constexpr unsigned kKeyEscape = 0x1B;
-inline constexpr unsigned kKeyF5 = 0x74;
+// The menus, shortcuts and keys of a document window, as the framework's core names them.
+using platform::FrameMenu;
+using platform::FrameShortcut;
+using platform::kKeyEscape;
+using platform::kKeyF5;
 
 class CFrameWnd : public CWnd {
 public:
-    struct Spec {
-        CString title;
-        int iconId;
-        std::vector<FrameMenu> menus;
-        std::vector<FrameShortcut> shortcuts;
-        int width, height;       // dialog units
-        int minWidth, minHeight; // dialog units
-        CString listNames[2];    // for screen readers
-    };
+    using Spec = platform::FrameSpec;
 
     CFrameWnd();
     ~CFrameWnd() override;

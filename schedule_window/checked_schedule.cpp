@@ -6,6 +6,7 @@
 
 #include "schedule/check/columns.h"
 #include "schedule/text/escape.h"
+#include "schedule/write/book.h"
 #include "schedule/write/output.h"
 
 namespace {
@@ -31,11 +32,24 @@ std::vector<Given> ValuesFor(const CheckedSheet& sheet, const std::vector<SheetV
     return values;
 }
 
-// A sheet as the window takes it: its check by its header, or by the values given for it.
+// A sheet as the window takes it: its check by its header, or by the values given for it; a
+// hidden one left alone, one whose header cannot be read as its check's said so.
 CheckedSheet Plan(Schedule& schedule, const Schedule::Sheet& sheet, const std::vector<SheetValues>& given) {
     CheckedSheet entry;
     entry.sheet = sheet;
+    if (sheet.hidden) {
+        entry.why = batch::kHiddenWhy;
+        return entry;
+    }
     const batch::Recognition& recognition = sheet.recognition;
+    if (recognition.check && recognition.problem) {
+        batch::Summary summary;
+        summary.unreadable = recognition.problem;
+        summary.unreadableLine = recognition.headerLine;
+        entry.why = batch::UnreadableWhy(*recognition.check, summary);
+        entry.unreadable = true;
+        return entry;
+    }
     if (recognition.check) {
         entry.check = recognition.check;
         return entry;
@@ -121,8 +135,10 @@ RunResult CheckScheduleFile(const std::string& path, const std::vector<SheetValu
     checked->path = path;
     checked->stamp = sys::StampOf(path);
     std::string line;
-    const std::unique_ptr<Schedule> schedule = Schedule::Open(path, std::nullopt, {}, line);
+    const auto stopped = [&] { return progress && !progress(RunProgress{}); };
+    const std::unique_ptr<Schedule> schedule = Schedule::Open(path, std::nullopt, {}, line, stopped);
     if (!schedule) {
+        result.cancelled = line.empty() && stopped();
         result.failure = line;
         return result;
     }
@@ -141,34 +157,40 @@ RunResult CheckScheduleFile(const std::string& path, const std::vector<SheetValu
         CheckedSheet entry = Plan(*schedule, sheet, given);
         if (entry.check) ++toCheck;
         if (entry.wanting) anyWanting = true;
-        if (!entry.check && !entry.wanting)
+        if (!entry.check && !entry.wanting && !sheet.hidden)
             unchecked += (unchecked.empty() ? "" : "\n") + schedule->Where(sheet) + ": " +
-                         batch::kNotRecognised + "（" + entry.why + "）";
+                         (entry.unreadable ? entry.why : std::string(batch::kNotRecognised) + "（" + entry.why + "）");
         checked->sheets.push_back(std::move(entry));
     }
     if (toCheck == 0 && !anyWanting) {
-        result.failure = unchecked;
+        result.failure = unchecked.empty()
+                             ? "无法读取工作簿 " + batch::ShowPath(path) + "：工作簿里只有隐藏的工作表"
+                             : unchecked;
         return result;
     }
-    checked->title = FirstText(*schedule, checked->sheets.front());
+    const auto shown = std::find_if(checked->sheets.begin(), checked->sheets.end(),
+                                    [](const CheckedSheet& sheet) { return !sheet.sheet.hidden; });
+    if (shown != checked->sheets.end()) checked->title = FirstText(*schedule, *shown);
 
     std::size_t index = 0;
     for (CheckedSheet& sheet : checked->sheets) {
         if (!sheet.check) continue;
         sheet.units = std::make_unique<UnitTable>(*sheet.check);
-        std::string last;
         const batch::Summary summary = schedule->Check(
-            sheet.sheet, *sheet.check, sheet.given, *sheet.units, [&](const std::string& said) { last = said; },
+            sheet.sheet, *sheet.check, sheet.given, *sheet.units, [](const std::string&) {},
             [&](const batch::Progress& done) {
                 return !progress || progress(ProgressOf(sheet.sheet, index, toCheck, done));
             });
-        if (summary.cancelled) {
+        if (summary.cancelled || (stopped() && !summary.complete)) {
             result.cancelled = true;
             return result;
         }
         if (!summary.complete) {
-            result.failure = last;
-            return result;
+            // This sheet cannot be read to its end: said in its row of the list, the others stay.
+            sheet.why = summary.unreadable ? batch::UnreadableWhy(*sheet.check, summary) : "无法读取";
+            sheet.check = nullptr;
+            sheet.unreadable = true;
+            sheet.units.reset();
         }
         ++index;
     }
@@ -186,8 +208,10 @@ WriteResult WriteCheckedSchedule(const CheckedSchedule& checked, const std::stri
     }
     // A file gone says why, as any unreadable file; one changed since is not what was shown.
     std::string line;
-    const std::unique_ptr<Schedule> schedule = Schedule::Open(checked.path, std::nullopt, {}, line);
+    const auto stopped = [&] { return progress && !progress(RunProgress{}); };
+    const std::unique_ptr<Schedule> schedule = Schedule::Open(checked.path, std::nullopt, {}, line, stopped);
     if (!schedule) {
+        result.cancelled = line.empty() && stopped();
         result.failure = line;
         return result;
     }
@@ -206,13 +230,14 @@ WriteResult WriteCheckedSchedule(const CheckedSchedule& checked, const std::stri
             plan.check = shown.check;
             plan.why = shown.why;
             plan.given = shown.given;
+            plan.unreadable = shown.unreadable;
         }
         if (plan.check) ++toCheck;
         plans.push_back(std::move(plan));
     }
 
     batch::Output output;
-    if (!output.Open(target, result.failure)) return result;
+    if (!output.Open(target, result.failure, true)) return result;
     batch::WriterOptions options;
     options.format = format;
     options.inputName = schedule->File().Name();
@@ -221,15 +246,30 @@ WriteResult WriteCheckedSchedule(const CheckedSchedule& checked, const std::stri
     std::string last;
     std::size_t index = 0;
     std::size_t lastSheet = static_cast<std::size_t>(-1);
-    const Schedule::Written written = schedule->Write(
-        plans, checked.workbook, options, output, [&](const std::string& said) { last = said; },
-        [&](const Schedule::Sheet& sheet, const batch::Progress& done) {
-            if (sheet.index != lastSheet && lastSheet != static_cast<std::size_t>(-1)) ++index;
-            lastSheet = sheet.index;
-            if (!progress || progress(ProgressOf(sheet, index, toCheck, done))) return true;
-            result.cancelled = true;
-            return false;
-        });
+    Schedule::Written written;
+    for (;;) {
+        written = schedule->Write(
+            plans, checked.workbook, options, output, [&](const std::string& said) { last = said; },
+            [&](const Schedule::Sheet& sheet, const batch::Progress& done) {
+                if (sheet.index != lastSheet && lastSheet != static_cast<std::size_t>(-1)) ++index;
+                lastSheet = sheet.index;
+                if (!progress || progress(ProgressOf(sheet, index, toCheck, done))) return true;
+                result.cancelled = true;
+                return false;
+            });
+        // A sheet that broke since it was checked is written without, as the others are.
+        if (!written.unreadable || result.cancelled) break;
+        Schedule::Plan& failed = plans[*written.unreadable];
+        failed.check = nullptr;
+        failed.unreadable = true;
+        failed.why = written.unreadableWhy;
+        index = 0;
+        lastSheet = static_cast<std::size_t>(-1);
+        if (!output.Restart(result.failure)) {
+            output.Abandon();
+            return result;
+        }
+    }
     if (!written.complete) {
         if (!result.cancelled) {
             if (const std::optional<std::string> failure = output.Failure()) result.failure = *failure;

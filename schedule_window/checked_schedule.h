@@ -24,6 +24,8 @@ struct CheckedSheet {
     batch::Schedule::Sheet sheet;
     const batch::Check* check = nullptr; // null: not checked
     std::string why;                     // not checked: why, as zembrook-check says it
+    // Its check's, but its header or its rows cannot be read: said so, and it costs no other.
+    bool unreadable = false;
     // The check that values for the whole sheet would let run, and the columns they give.
     const batch::Check* wanting = nullptr;
     std::vector<std::string> wanted;
@@ -66,8 +68,9 @@ struct RunResult {
     std::string failure; // otherwise, the line zembrook-check prints
 };
 
-// Reads and checks every worksheet of `path`: recognised by its header, or with the values
-// given for it where its header lacks only columns such values give.
+// Reads and checks every worksheet of `path` in sight: recognised by its header, or with the
+// values given for it where its header lacks only columns such values give. `progress` false
+// (its run stopped) gives up: cancelled, nothing kept.
 RunResult CheckScheduleFile(const std::string& path, const std::vector<SheetValues>& given,
                             const RunProgressFunction& progress);
 
@@ -82,6 +85,7 @@ struct WriteResult {
 // Writes what `zembrook-check FILE -o TARGET` writes in `format`, for the schedule as checked:
 // the file is checked again into the target, which is replaced whole or left untouched. A
 // schedule changed since it was checked is refused, as is the schedule itself as the target.
+// `progress` false gives up, the target as it was.
 WriteResult WriteCheckedSchedule(const CheckedSchedule& schedule, const std::string& target,
                                  batch::Format format, const std::string& title,
                                  const RunProgressFunction& progress);

@@ -1,7 +1,10 @@
 #include "schedule_window/schedule_wnd.h"
 
-#include <cctype>
+#include <algorithm>
 #include <chrono>
+#include <utility>
+#include <exception>
+#include <new>
 
 #include "about/about_dlg.h"
 #include "platform/message_box.h"
@@ -10,6 +13,7 @@
 #include "schedule/system/system.h"
 #include "schedule_window/commands.h"
 #include "schedule_window/project_name_dlg.h"
+#include "schedule_window/sheet_table.h"
 #include "schedule_window/sheet_values_dlg.h"
 #include "schedule_window/texts.h"
 #include "schedule_window/unit_dialog.h"
@@ -21,52 +25,26 @@ using Status = batch::Outcome::Status;
 // Progress is posted to the window no more often than this.
 constexpr auto kProgressInterval = std::chrono::milliseconds(50);
 
-enum SheetColumn : std::size_t { kSheetName, kSheetCheck, kSheetUnits, kSheetComply, kSheetFail, kSheetInvalid };
-
-const std::vector<CListCtrl::Column>& SheetColumns() {
-    static const std::vector<CListCtrl::Column> kColumns = {
-        {"工作表", 16}, {"校核", 60}, {"设备数", 7, true}, {"符合", 6, true}, {"不符合", 7, true}, {"输入无效", 8, true},
-    };
-    return kColumns;
-}
-
-// A path's folder (with its separator) and its file name without the extension.
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string StemOf(const std::string& path) {
-    const std::string name = sys::FileName(path);
-    const std::size_t dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
-// Whether a path ends with this extension (".xlsx"), in any case.
-bool HasExtension(const std::string& path, const std::string& extension) {
-    if (path.size() < extension.size()) return false;
-    for (std::size_t i = 0; i < extension.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(path[path.size() - extension.size() + i])) != extension[i])
-            return false;
-    }
-    return true;
-}
-
 std::string Count(std::size_t count) {
     return std::to_string(count);
 }
 
-// The values given for a sheet, as its row names them: "供回水温差(℃) 5".
-std::string GivenText(const CheckedSheet& sheet) {
-    std::string text;
-    for (const batch::Given& given : sheet.given)
-        text += (text.empty() ? "" : "，") + batch::GivenCaption(*sheet.check, given.key) + " " + given.value;
-    return text;
+// What a run that fails where nobody expected it says, in place of ending the program.
+std::string Unexpected(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return "内存不足，设备表太大，无法在这里读完";
+    } catch (const std::exception& error) {
+        return std::string("内部错误：") + error.what();
+    } catch (...) {
+    }
+    return "内部错误";
 }
 
 } // namespace
 
-CScheduleWnd::CScheduleWnd() = default;
+CScheduleWnd::CScheduleWnd() : m_mailbox(std::make_shared<WindowMailbox>(*this)) {}
 CScheduleWnd::~CScheduleWnd() = default;
 
 void CScheduleWnd::Run(const std::optional<CString>& path) {
@@ -110,13 +88,15 @@ void CScheduleWnd::OnCreate() {
 }
 
 bool CScheduleWnd::OnClose() {
-    // A run stops at its next look at the flag; the window waits for it, then goes.
-    m_job.Stop();
+    // A run is told to stop and left to end by itself: the window goes at once.
+    m_runs.Abandon();
     return true;
 }
 
 void CScheduleWnd::OnDestroy() {
-    m_job.Stop(); // a loop that ended without the close box (a session ending) stops the run too
+    // However the loop ended: no run posts to the window from now on.
+    m_runs.Abandon();
+    m_mailbox->Close();
 }
 
 void CScheduleWnd::OnCommand(unsigned command) {
@@ -125,7 +105,7 @@ void CScheduleWnd::OnCommand(unsigned command) {
         ChooseAndOpen();
         break;
     case kCommandRecheck:
-        if (m_schedule && !m_busy) Open(m_schedule->path, m_schedule->Given());
+        if (m_view.schedule && !Busy()) Open(m_view.schedule->path, m_view.schedule->Given());
         break;
     case kCommandSheetValues:
         GiveSheetValues();
@@ -140,8 +120,8 @@ void CScheduleWnd::OnCommand(unsigned command) {
         Close();
         break;
     case kCommandFailingOnly:
-        m_failingOnly = !m_failingOnly;
-        CheckCommand(kCommandFailingOnly, m_failingOnly);
+        m_view.failingOnly = !m_view.failingOnly;
+        CheckCommand(kCommandFailingOnly, m_view.failingOnly);
         OrderUnits();
         break;
     case kCommandAbout: {
@@ -150,7 +130,10 @@ void CScheduleWnd::OnCommand(unsigned command) {
         break;
     }
     case kCommandCancel:
-        if (m_busy) m_job.Cancel();
+        if (Busy()) {
+            m_runs.Abandon();
+            EndRun();
+        }
         break;
     default:
         break;
@@ -158,47 +141,84 @@ void CScheduleWnd::OnCommand(unsigned command) {
 }
 
 void CScheduleWnd::OnDropFiles(const std::vector<CString>& paths) {
-    // A file being written is finished first; a reading is replaced by the new one.
-    if (!paths.empty() && !m_writing) Open(paths.front(), {});
+    if (paths.empty()) return;
+    // The results being written are finished first, then the file dropped is opened; a reading
+    // is replaced by the new one.
+    if (m_state == RunState::Writing) {
+        m_openAfterWrite = paths.front();
+        SetProgress(kProgressBusy, "正在写入，写完后打开 " + sys::FileName(paths.front()));
+        return;
+    }
+    Open(paths.front(), {});
 }
 
 void CScheduleWnd::ChooseAndOpen() {
-    if (m_writing) return;
+    if (m_state == RunState::Writing) return;
     const std::optional<CString> path = AfxChooseFile(this, {false, kScheduleFilter, {"*.xlsx", "*.csv"}, {}});
     if (path) Open(*path, {});
 }
 
-void CScheduleWnd::Open(const std::string& path, std::vector<SheetValues> given) {
-    const unsigned job = ++m_jobNumber; // a run still going is stopped; its posts no longer count
-    m_busy = true;
+unsigned CScheduleWnd::StartRun(RunState state, BackgroundRuns::Job job) {
+    const unsigned run = ++m_runNumber; // posts of a run before it no longer count
+    m_state = state;
     UpdateCommands();
+    std::shared_ptr<WindowMailbox> mailbox = m_mailbox;
+    m_runs.Start(std::move(job), [this, run, mailbox](std::exception_ptr failure) {
+        // The run ends with the reason in a message box, as any failure of its.
+        const std::string reason = Unexpected(failure);
+        mailbox->Post([this, run, reason] {
+            if (run != m_runNumber) return;
+            EndRun();
+            AfxMessageBox(reason);
+        });
+    });
+    return run;
+}
+
+void CScheduleWnd::EndRun() {
+    ++m_runNumber; // whatever the run still posts is of no account now
+    m_state = RunState::Idle;
+    HideProgress();
+    UpdateCommands();
+    ShowStatus();
+}
+
+void CScheduleWnd::Open(const std::string& path, std::vector<SheetValues> given) {
     SetProgress(kProgressBusy, "正在读取 " + sys::FileName(path));
-    m_job.Start([this, job, path, given = std::move(given)](const std::atomic<bool>& stop) {
-        RunResult result = CheckScheduleFile(path, given, PostedProgress(job, "正在校核", stop));
-        if (stop) {
-            result.schedule.reset();
-            result.cancelled = true;
+    const unsigned run = m_runNumber + 1;
+    std::shared_ptr<WindowMailbox> mailbox = m_mailbox;
+    StartRun(RunState::Reading, [this, run, mailbox, path, given = std::move(given)](const BackgroundRuns::Run& state) {
+        RunResult result;
+        try {
+            result = CheckScheduleFile(path, given, PostedProgress(run, "正在校核", state));
+        } catch (...) {
+            result = RunResult{};
+            result.failure = Unexpected(std::current_exception());
         }
+        if (state.Stopped()) return; // abandoned: nobody waits for what it found
         auto done = std::make_shared<RunResult>(std::move(result));
-        Post([this, job, done] { Finished(job, std::move(*done)); });
+        mailbox->Post([this, run, done] { Finished(run, std::move(*done)); });
     });
 }
 
-RunProgressFunction CScheduleWnd::PostedProgress(unsigned job, const char* doing, const std::atomic<bool>& stop) {
+RunProgressFunction CScheduleWnd::PostedProgress(unsigned run, const char* doing, const BackgroundRuns::Run& state) {
     // Called on the run's thread: the window hears of it now and then, not at every unit.
-    return [this, job, doing, &stop, last = std::chrono::steady_clock::now()](const RunProgress& progress) mutable {
-        if (stop) return false;
+    std::shared_ptr<WindowMailbox> mailbox = m_mailbox;
+    return [this, run, doing, &state, mailbox, last = std::chrono::steady_clock::now()](
+               const RunProgress& progress) mutable {
+        if (state.Stopped()) return false;
+        if (progress.sheets == 0) return true; // asked only whether to go on (opening the file)
         const auto now = std::chrono::steady_clock::now();
         if (now - last >= kProgressInterval) {
             last = now;
-            Post([this, job, progress, doing] { ShowProgress(job, progress, doing); });
+            mailbox->Post([this, run, progress, doing] { ShowProgress(run, progress, doing); });
         }
         return true;
     };
 }
 
-void CScheduleWnd::ShowProgress(unsigned job, const RunProgress& progress, const char* doing) {
-    if (job != m_jobNumber || !m_busy) return;
+void CScheduleWnd::ShowProgress(unsigned run, const RunProgress& progress, const char* doing) {
+    if (run != m_runNumber || !Busy()) return;
     std::string text = doing;
     if (progress.workbook) {
         text += " " + progress.sheetName;
@@ -212,77 +232,65 @@ void CScheduleWnd::ShowProgress(unsigned job, const RunProgress& progress, const
     SetProgress(percent, text);
 }
 
-void CScheduleWnd::Finished(unsigned job, RunResult result) {
-    if (job != m_jobNumber) return;
-    m_job.Join();
-    m_busy = false;
-    HideProgress();
+void CScheduleWnd::Finished(unsigned run, RunResult result) {
+    if (run != m_runNumber) return;
+    EndRun();
     if (result.schedule) {
-        Show(std::move(result.schedule));
-    } else {
-        // Cancelled or unreadable: the schedule shown before stays.
-        UpdateCommands();
-        ShowStatus();
-        if (!result.cancelled) AfxMessageBox(result.failure);
+        Show(std::shared_ptr<const CheckedSchedule>(std::move(result.schedule)));
+    } else if (!result.cancelled) {
+        // Unreadable: the schedule shown before stays.
+        AfxMessageBox(result.failure);
     }
 }
 
-void CScheduleWnd::Show(std::unique_ptr<CheckedSchedule> schedule) {
+void CScheduleWnd::Show(std::shared_ptr<const CheckedSchedule> schedule) {
     // Checked again (F5, values given): the same sheet, its order and its selected unit stay.
-    std::string keptSheet, keptColumn;
+    View view;
+    view.failingOnly = m_view.failingOnly;
+    view.schedule = std::move(schedule);
+    const CheckedSchedule& shown = *view.schedule;
     std::optional<std::size_t> keptUnit;
-    const bool again = m_schedule && m_sheet && m_schedule->path == schedule->path;
+    const bool again = m_view.schedule && m_view.sheet && m_view.schedule->path == shown.path;
     if (again) {
-        keptSheet = m_schedule->sheets[*m_sheet].sheet.name;
-        if (m_sortColumn && Units()) keptColumn = Units()->Columns()[*m_sortColumn].title;
-        const std::optional<std::size_t> row = List(1).GetSelection();
-        if (row && *row < m_order.Count()) keptUnit = m_order.Unit(*row);
-    }
-    const bool ascending = m_ascending;
-    m_schedule = std::move(schedule);
-    m_note.clear();
-    SetPlaceholder({});
-
-    // That sheet, else the first one checked, else the first.
-    std::optional<std::size_t> sheet;
-    for (std::size_t i = 0; again && !sheet && i < m_schedule->sheets.size(); ++i) {
-        if (m_schedule->sheets[i].sheet.name == keptSheet) sheet = i;
-    }
-    for (std::size_t i = 0; !sheet && i < m_schedule->sheets.size(); ++i) {
-        if (m_schedule->sheets[i].units) sheet = i;
-    }
-    if (!sheet) sheet = 0;
-    m_sheet.reset();
-    List(0).SetItemCount(m_schedule->sheets.size());
-    List(0).Refresh();
-    List(0).Select(*sheet);
-    ShowSheet(sheet);
-    if (const UnitTable* units = Units(); units && again && m_schedule->sheets[*sheet].sheet.name == keptSheet) {
-        for (std::size_t column = 0; !keptColumn.empty() && column < units->Columns().size(); ++column) {
-            if (units->Columns()[column].title != keptColumn) continue;
-            m_sortColumn = column;
-            m_ascending = ascending;
-            OrderUnits();
+        const std::string keptSheet = m_view.schedule->sheets[*m_view.sheet].sheet.name;
+        for (std::size_t i = 0; !view.sheet && i < shown.sheets.size(); ++i) {
+            if (shown.sheets[i].sheet.name == keptSheet) view.sheet = i;
         }
-        for (std::size_t row = 0; keptUnit && *keptUnit < units->Count() && row < m_order.Count(); ++row) {
-            if (m_order.Unit(row) == *keptUnit) {
-                List(1).Select(row);
-                break;
+        const UnitTable* before = Units();
+        const UnitTable* after = view.sheet ? shown.sheets[*view.sheet].units.get() : nullptr;
+        if (before && after && m_view.sortColumn) {
+            const std::string& title = before->Columns()[*m_view.sortColumn].title;
+            for (std::size_t column = 0; column < after->Columns().size(); ++column) {
+                if (after->Columns()[column].title != title) continue;
+                view.sortColumn = column;
+                view.ascending = m_view.ascending;
             }
         }
+        const std::optional<std::size_t> row = List(1).GetSelection();
+        if (before && after && row && *row < m_view.order.Count()) keptUnit = m_view.order.Unit(*row);
     }
-    ShowStatus();
-    UpdateCommands();
-    List(m_schedule->sheets[*sheet].units ? 1 : 0).SetFocus();
+    // That sheet, else the first one checked, else the first.
+    for (std::size_t i = 0; !view.sheet && i < shown.sheets.size(); ++i) {
+        if (shown.sheets[i].units) view.sheet = i;
+    }
+    if (!view.sheet && !shown.sheets.empty()) view.sheet = 0;
+    if (view.sheet) {
+        if (const UnitTable* units = shown.sheets[*view.sheet].units.get())
+            view.order.Build(*units, view.failingOnly, view.sortColumn, view.ascending);
+    }
+    m_note.clear();
+    Present(std::move(view), keptUnit);
+    List(m_view.sheet && shown.sheets[*m_view.sheet].units ? 1 : 0).SetFocus();
     // Titled by the file once it is listed.
-    SetWindowText(sys::FileName(m_schedule->path) + " - " + kWindowTitle);
+    SetWindowText(sys::FileName(shown.path) + " - " + kWindowTitle);
 }
 
-void CScheduleWnd::ShowSheet(std::optional<std::size_t> sheet) {
-    if (sheet == m_sheet) return;
-    m_sheet = sheet;
-    m_sortColumn.reset();
-    m_ascending = true;
+void CScheduleWnd::Present(View view, std::optional<std::size_t> selectedUnit) {
+    m_view = std::move(view);
+    SetPlaceholder({});
+    List(0).SetItemCount(m_view.schedule ? m_view.schedule->sheets.size() : 0);
+    List(0).Refresh();
+    if (m_view.sheet) List(0).Select(*m_view.sheet);
     std::vector<CListCtrl::Column> columns;
     if (const UnitTable* units = Units()) {
         for (const UnitTable::Column& column : units->Columns())
@@ -292,40 +300,60 @@ void CScheduleWnd::ShowSheet(std::optional<std::size_t> sheet) {
     }
     List(1).SetItemCount(0);
     List(1).SetColumns(columns);
-    OrderUnits();
+    List(1).SetItemCount(m_view.order.Count());
+    List(1).SetSortIndicator(m_view.sortColumn, m_view.ascending);
+    List(1).Refresh();
+    SelectUnit(selectedUnit);
+    ShowStatus();
     UpdateCommands();
+}
+
+void CScheduleWnd::SelectUnit(std::optional<std::size_t> unit) {
+    for (std::size_t row = 0; unit && row < m_view.order.Count(); ++row) {
+        if (m_view.order.Unit(row) == *unit) {
+            List(1).Select(row);
+            return;
+        }
+    }
+}
+
+void CScheduleWnd::ShowSheet(std::optional<std::size_t> sheet) {
+    if (sheet == m_view.sheet) return;
+    View view;
+    view.schedule = m_view.schedule;
+    view.sheet = sheet;
+    view.failingOnly = m_view.failingOnly;
+    if (sheet && view.schedule) {
+        if (const UnitTable* units = view.schedule->sheets[*sheet].units.get())
+            view.order.Build(*units, view.failingOnly, std::nullopt, true);
+    }
+    Present(std::move(view), std::nullopt);
 }
 
 void CScheduleWnd::OrderUnits() {
     const UnitTable* units = Units();
     const std::optional<std::size_t> selection = List(1).GetSelection();
     const std::optional<std::size_t> selectedUnit =
-        selection && *selection < m_order.Count() ? std::optional(m_order.Unit(*selection)) : std::nullopt;
-    if (units) m_order.Build(*units, m_failingOnly, m_sortColumn, m_ascending);
-    else m_order = {};
-    List(1).SetItemCount(m_order.Count());
-    List(1).SetSortIndicator(m_sortColumn, m_ascending);
+        selection && *selection < m_view.order.Count() ? std::optional(m_view.order.Unit(*selection)) : std::nullopt;
+    if (units) m_view.order.Build(*units, m_view.failingOnly, m_view.sortColumn, m_view.ascending);
+    else m_view.order = {};
+    List(1).SetItemCount(m_view.order.Count());
+    List(1).SetSortIndicator(m_view.sortColumn, m_view.ascending);
     List(1).Refresh();
-    // The unit selected stays selected where it is still shown.
-    for (std::size_t row = 0; selectedUnit && row < m_order.Count(); ++row) {
-        if (m_order.Unit(row) == *selectedUnit) {
-            List(1).Select(row);
-            break;
-        }
-    }
+    SelectUnit(selectedUnit); // the unit selected stays selected where it is still shown
 }
 
 const UnitTable* CScheduleWnd::Units() const {
-    if (!m_schedule || !m_sheet || *m_sheet >= m_schedule->sheets.size()) return nullptr;
-    return m_schedule->sheets[*m_sheet].units.get();
+    if (!m_view.schedule || !m_view.sheet || *m_view.sheet >= m_view.schedule->sheets.size()) return nullptr;
+    return m_view.schedule->sheets[*m_view.sheet].units.get();
 }
 
 void CScheduleWnd::ShowStatus() {
-    if (!m_schedule) {
+    if (!m_view.schedule) {
         SetStatus({});
         return;
     }
-    const CheckedSchedule& schedule = *m_schedule;
+    const CheckedSchedule& schedule = *m_view.schedule;
     std::string text = sys::FileName(schedule.path);
     if (schedule.workbook) text += "　" + Count(schedule.sheets.size()) + " 张工作表";
     text += "　" + Count(schedule.Units()) + " 台设备　符合 " + Count(schedule.Count(Status::Complies)) +
@@ -336,130 +364,90 @@ void CScheduleWnd::ShowStatus() {
 }
 
 void CScheduleWnd::UpdateCommands() {
-    const bool shown = m_schedule != nullptr && !m_busy;
-    const bool anyChecked = shown && AnyChecked();
-    EnableCommand(kCommandOpen, !m_writing);
+    const bool shown = m_view.schedule != nullptr && !Busy();
+    EnableCommand(kCommandOpen, m_state != RunState::Writing);
     bool wanting = false;
-    if (shown && m_sheet) wanting = m_schedule->sheets[*m_sheet].wanting != nullptr;
+    if (shown && m_view.sheet) wanting = m_view.schedule->sheets[*m_view.sheet].wanting != nullptr;
     EnableCommand(kCommandRecheck, shown);
     EnableCommand(kCommandSheetValues, wanting);
-    EnableCommand(kCommandSave, anyChecked);
-    EnableCommand(kCommandReport, anyChecked);
+    EnableCommand(kCommandSave, shown && AnyChecked());
+    EnableCommand(kCommandReport, shown && AnyChecked());
 }
 
 void CScheduleWnd::OnListSelect(int list, std::optional<std::size_t> row) {
-    if (list == 0 && row && m_schedule && *row < m_schedule->sheets.size()) ShowSheet(row);
+    if (list == 0 && row && m_view.schedule && *row < m_view.schedule->sheets.size()) ShowSheet(row);
 }
 
 void CScheduleWnd::OnListActivate(int list, std::size_t row) {
     if (list == 0) {
-        if (!m_schedule || row >= m_schedule->sheets.size()) return;
-        if (m_sheet != row) {
-            List(0).Select(row);
-            ShowSheet(row);
-        }
-        if (m_schedule->sheets[row].wanting && !m_schedule->sheets[row].units) GiveSheetValues();
+        if (!m_view.schedule || row >= m_view.schedule->sheets.size()) return;
+        if (m_view.sheet != row) ShowSheet(row);
+        const CheckedSheet& sheet = m_view.schedule->sheets[row];
+        if (sheet.wanting && !sheet.units) GiveSheetValues();
         else List(1).SetFocus();
         return;
     }
-    if (const UnitTable* units = Units(); units && row < m_order.Count())
-        OpenUnitDialog(*units, m_order.Unit(row), this);
+    // The schedule is held while its unit's dialog is open: the view may be replaced meanwhile.
+    const std::shared_ptr<const CheckedSchedule> schedule = m_view.schedule;
+    if (const UnitTable* units = Units(); units && row < m_view.order.Count())
+        OpenUnitDialog(*units, m_view.order.Unit(row), this);
 }
 
 void CScheduleWnd::OnListHeaderClick(int list, std::size_t column) {
     if (list != 1 || !Units()) return;
-    m_ascending = m_sortColumn == column ? !m_ascending : true;
-    m_sortColumn = column;
+    m_view.ascending = m_view.sortColumn == column ? !m_view.ascending : true;
+    m_view.sortColumn = column;
     OrderUnits();
 }
 
 CString CScheduleWnd::ListText(int list, std::size_t row, std::size_t column) {
-    if (!m_schedule) return {};
+    if (!m_view.schedule) return {};
     if (list == 1) {
         const UnitTable* units = Units();
-        return units && row < m_order.Count() ? units->Text(m_order.Unit(row), column) : CString();
+        return units && row < m_view.order.Count() ? units->Text(m_view.order.Unit(row), column) : CString();
     }
-    if (row >= m_schedule->sheets.size()) return {};
-    const CheckedSheet& sheet = m_schedule->sheets[row];
-    switch (column) {
-    case kSheetName:
-        return sheet.sheet.name.empty() ? sys::FileName(m_schedule->path) : sheet.sheet.name;
-    case kSheetCheck:
-        if (sheet.check && !sheet.given.empty()) return std::string(sheet.check->title) + "（" + GivenText(sheet) + "）";
-        if (sheet.check) return sheet.check->title;
-        if (sheet.wanting) {
-            std::string names;
-            for (const std::string& key : sheet.wanted)
-                names += (names.empty() ? "" : "、") + batch::GivenCaption(*sheet.wanting, key);
-            return kWantsValues + names;
-        }
-        return std::string(batch::kNotRecognised) + "（" + sheet.why + "）";
-    default:
-        break;
-    }
-    if (!sheet.units) return {};
-    switch (column) {
-    case kSheetUnits:
-        return Count(sheet.units->Count());
-    case kSheetComply:
-        return Count(sheet.units->counts[static_cast<std::size_t>(Status::Complies)]);
-    case kSheetFail:
-        return Count(sheet.units->counts[static_cast<std::size_t>(Status::NonCompliant)]);
-    case kSheetInvalid:
-        return Count(sheet.units->counts[static_cast<std::size_t>(Status::Invalid)]);
-    default:
-        return {};
-    }
+    return SheetText(*m_view.schedule, row, column);
 }
 
 std::optional<COLORREF> CScheduleWnd::ListColour(int list, std::size_t row, std::size_t column) {
-    if (!m_schedule) return std::nullopt;
+    if (!m_view.schedule) return std::nullopt;
     if (list == 1) {
         const UnitTable* units = Units();
-        return units && row < m_order.Count() ? units->Colour(m_order.Unit(row), column) : std::nullopt;
+        return units && row < m_view.order.Count() ? units->Colour(m_view.order.Unit(row), column) : std::nullopt;
     }
-    if (row >= m_schedule->sheets.size()) return std::nullopt;
-    const CheckedSheet& sheet = m_schedule->sheets[row];
-    // A sheet left unchecked, and counts that need a look, in their verdicts' colours.
-    if (column == kSheetCheck && !sheet.units) return InvalidColour();
-    if (!sheet.units) return std::nullopt;
-    if (column == kSheetFail && sheet.units->counts[static_cast<std::size_t>(Status::NonCompliant)] > 0)
-        return kColourNonCompliant;
-    if (column == kSheetInvalid && sheet.units->counts[static_cast<std::size_t>(Status::Invalid)] > 0)
-        return InvalidColour();
-    return std::nullopt;
+    if (row >= m_view.schedule->sheets.size()) return std::nullopt;
+    return SheetColour(m_view.schedule->sheets[row], column);
 }
 
 void CScheduleWnd::GiveSheetValues() {
-    if (!m_schedule || !m_sheet || m_busy) return;
-    const CheckedSheet& sheet = m_schedule->sheets[*m_sheet];
+    if (!m_view.schedule || !m_view.sheet || Busy()) return;
+    const std::shared_ptr<const CheckedSchedule> schedule = m_view.schedule; // held while the dialog is open
+    const CheckedSheet& sheet = schedule->sheets[*m_view.sheet];
     if (!sheet.wanting) return;
-    // What the dialog needs, copied: the schedule may be replaced while it is open.
-    const std::string name = sheet.sheet.name;
-    const std::string path = m_schedule->path;
-    std::vector<SheetValues> given = m_schedule->Given();
-    CSheetValuesDlg dialog(*sheet.wanting, name, sheet.wanted, sheet.given, this);
-    if (dialog.DoModal() != IDOK || m_busy) return;
+    CSheetValuesDlg dialog(*sheet.wanting, sheet.sheet.name, sheet.wanted, sheet.given, this);
+    if (dialog.DoModal() != IDOK || Busy()) return;
     // The whole file is checked again with them, as F5 does, so that what is shown is what
     // saving writes.
-    std::erase_if(given, [&](const SheetValues& values) { return values.sheet == name; });
-    given.push_back({name, dialog.Values()});
-    Open(path, std::move(given));
+    std::vector<SheetValues> given = schedule->Given();
+    std::erase_if(given, [&](const SheetValues& values) { return values.sheet == sheet.sheet.name; });
+    given.push_back({sheet.sheet.name, dialog.Values()});
+    Open(schedule->path, std::move(given));
 }
 
 bool CScheduleWnd::AnyChecked() const {
     // A checked sheet without units still writes its table, as zembrook-check writes it.
-    return m_schedule && std::any_of(m_schedule->sheets.begin(), m_schedule->sheets.end(),
-                                     [](const CheckedSheet& sheet) { return sheet.units != nullptr; });
+    return m_view.schedule && std::any_of(m_view.schedule->sheets.begin(), m_view.schedule->sheets.end(),
+                                          [](const CheckedSheet& sheet) { return sheet.units != nullptr; });
 }
 
 void CScheduleWnd::Save() {
-    if (!m_schedule || m_busy || !AnyChecked()) return;
-    const std::string proposed = FolderOf(m_schedule->path) + StemOf(m_schedule->path) + "-校核.xlsx";
+    if (!m_view.schedule || Busy() || !AnyChecked()) return;
+    const std::string& path = m_view.schedule->path;
+    const std::string proposed = sys::FileFolder(path) + sys::FileStem(path) + "-校核.xlsx";
     const std::optional<CString> target = AfxChooseFile(this, {true, kWorkbookFilter, {"*.xlsx"}, proposed});
     if (!target) return;
     // The format is the workbook's: another ending would name the file for what it is not.
-    if (!HasExtension(*target, ".xlsx")) {
+    if (sys::FileEnding(*target) != "xlsx") {
         AfxMessageBox("校核结果是 Excel 工作簿，文件名须以 .xlsx 结尾：" + sys::FileName(*target));
         return;
     }
@@ -467,15 +455,17 @@ void CScheduleWnd::Save() {
 }
 
 void CScheduleWnd::WriteReport() {
-    if (!m_schedule || m_busy || !AnyChecked()) return;
+    if (!m_view.schedule || Busy() || !AnyChecked()) return;
+    const std::string& path = m_view.schedule->path;
     // The project's name: the schedule's title, else its file's name.
-    const std::string name = m_schedule->title.empty() ? StemOf(m_schedule->path) : m_schedule->title;
+    const std::string name = m_view.schedule->title.empty() ? sys::FileStem(path) : m_view.schedule->title;
     CProjectNameDlg project(name, this);
-    if (project.DoModal() != IDOK) return;
-    const std::string proposed = FolderOf(m_schedule->path) + StemOf(m_schedule->path) + "-计算书.html";
+    if (project.DoModal() != IDOK || !m_view.schedule || Busy()) return;
+    const std::string proposed = sys::FileFolder(path) + sys::FileStem(path) + "-计算书.html";
     const std::optional<CString> target = AfxChooseFile(this, {true, kReportFilter, {"*.html"}, proposed});
     if (!target) return;
-    if (!HasExtension(*target, ".html") && !HasExtension(*target, ".htm")) {
+    const std::string ending = sys::FileEnding(*target);
+    if (ending != "html" && ending != "htm") {
         AfxMessageBox("计算书是网页，文件名须以 .html 结尾：" + sys::FileName(*target));
         return;
     }
@@ -483,27 +473,30 @@ void CScheduleWnd::WriteReport() {
 }
 
 void CScheduleWnd::StartWrite(const std::string& target, batch::Format format, const std::string& title) {
-    const unsigned job = ++m_jobNumber;
-    m_busy = true;
-    m_writing = true;
-    UpdateCommands();
     SetProgress(kProgressBusy, "正在写入 " + sys::FileName(target));
-    const CheckedSchedule& schedule = *m_schedule; // stays while the job runs: nothing else may
-    m_job.Start([this, job, &schedule, target, format, title](const std::atomic<bool>& stop) {
-        WriteResult result =
-            WriteCheckedSchedule(schedule, target, format, title, PostedProgress(job, "正在写入", stop));
+    const unsigned run = m_runNumber + 1;
+    std::shared_ptr<WindowMailbox> mailbox = m_mailbox;
+    // The run holds the schedule it writes: the window may show another meanwhile.
+    std::shared_ptr<const CheckedSchedule> schedule = m_view.schedule;
+    StartRun(RunState::Writing, [this, run, mailbox, schedule, target, format, title](const BackgroundRuns::Run& state) {
+        WriteResult result;
+        try {
+            result = WriteCheckedSchedule(*schedule, target, format, title, PostedProgress(run, "正在写入", state));
+        } catch (...) {
+            result = WriteResult{};
+            result.failure = Unexpected(std::current_exception());
+        }
+        if (state.Stopped()) return;
         auto done = std::make_shared<WriteResult>(std::move(result));
-        Post([this, job, target, format, done] { Written(job, target, format, std::move(*done)); });
+        mailbox->Post([this, run, target, format, done] { Written(run, target, format, std::move(*done)); });
     });
 }
 
-void CScheduleWnd::Written(unsigned job, const std::string& target, batch::Format format, WriteResult result) {
-    if (job != m_jobNumber) return;
-    m_job.Join();
-    m_busy = false;
-    m_writing = false;
-    HideProgress();
-    UpdateCommands();
+void CScheduleWnd::Written(unsigned run, const std::string& target, batch::Format format, WriteResult result) {
+    if (run != m_runNumber) return;
+    EndRun();
+    // A file dropped while writing waited for it: opened now.
+    if (std::optional<std::string> next = std::exchange(m_openAfterWrite, std::nullopt)) Open(*next, {});
     if (result.cancelled) return;
     if (!result.written) {
         AfxMessageBox(result.failure);

@@ -1,7 +1,8 @@
 // The 设备表校核 window: a schedule opened (a file named at start, chosen, dropped), its sheets
 // listed with their checks and counts, the selected sheet's units with their verdicts; a unit
 // opened in its check's dialog; the results saved as a workbook or a 计算书. Reading, checking
-// and writing run beside the window's thread, with progress and 取消.
+// and writing run beside the window's thread, with progress and 取消; the window never waits
+// for them.
 #pragma once
 
 #include <cstddef>
@@ -18,17 +19,27 @@
 
 class CScheduleWnd : public CFrameWnd {
 public:
+    // What the window is doing beside its thread: one run at a time.
+    enum class RunState { Idle, Reading, Writing };
+
     CScheduleWnd();
     ~CScheduleWnd() override;
 
     // Shows the window until it is closed; opens `path` at once where one is given.
     void Run(const std::optional<CString>& path);
 
-    // The schedule shown, if any; whether a run is going on.
-    const CheckedSchedule* Shown() const { return m_schedule.get(); }
-    bool Busy() const { return m_busy; }
+    // The schedule shown, if any; what runs beside the window.
+    const CheckedSchedule* Shown() const { return m_view.schedule.get(); }
+    RunState State() const { return m_state; }
+    bool Busy() const { return m_state != RunState::Idle; }
     // The sheet whose units the lower list shows.
-    std::optional<std::size_t> ShownSheet() const { return m_sheet; }
+    std::optional<std::size_t> ShownSheet() const { return m_view.sheet; }
+
+    // Where a run hands over to the window, by the run's number: a run's end is taken only
+    // from the run whose posts count (CurrentRun); one replaced or stopped is dropped.
+    unsigned CurrentRun() const { return m_runNumber; }
+    void Finished(unsigned run, RunResult result);
+    void Written(unsigned run, const std::string& target, batch::Format format, WriteResult result);
 
 protected:
     void OnCreate() override;
@@ -43,16 +54,31 @@ protected:
     std::optional<COLORREF> ListColour(int list, std::size_t row, std::size_t column) override;
 
 private:
+    // What the lists show: a schedule, its sheet below, the units' order and the selected one.
+    struct View {
+        std::shared_ptr<const CheckedSchedule> schedule;
+        std::optional<std::size_t> sheet;
+        UnitOrder order;
+        bool failingOnly = false;
+        std::optional<std::size_t> sortColumn;
+        bool ascending = true;
+    };
+
     void Open(const std::string& path, std::vector<SheetValues> given);
-    void Finished(unsigned job, RunResult result);
-    void Show(std::unique_ptr<CheckedSchedule> schedule);
+    void Show(std::shared_ptr<const CheckedSchedule> schedule);
+    // Puts a view in place of the one shown, in one step: the lists then ask for its cells.
+    void Present(View view, std::optional<std::size_t> selectedUnit);
     void ShowSheet(std::optional<std::size_t> sheet);
+    // Selects the row that shows this unit, where one does.
+    void SelectUnit(std::optional<std::size_t> unit);
     void OrderUnits();
     void ShowStatus();
-    // What a run on the other thread is given: its progress posted to the window (`doing` it),
-    // and false once it is to stop.
-    RunProgressFunction PostedProgress(unsigned job, const char* doing, const std::atomic<bool>& stop);
-    void ShowProgress(unsigned job, const RunProgress& progress, const char* doing);
+    // Starts a run of `state` on the other thread; its progress is posted to the window
+    // (`doing` it) until it ends, or is replaced or stopped.
+    unsigned StartRun(RunState state, BackgroundRuns::Job job);
+    RunProgressFunction PostedProgress(unsigned run, const char* doing, const BackgroundRuns::Run& state);
+    void ShowProgress(unsigned run, const RunProgress& progress, const char* doing);
+    void EndRun();
     void UpdateCommands();
 
     void ChooseAndOpen();
@@ -60,22 +86,16 @@ private:
     void Save();
     void WriteReport();
     void StartWrite(const std::string& target, batch::Format format, const std::string& title);
-    void Written(unsigned job, const std::string& target, batch::Format format, WriteResult result);
 
     const UnitTable* Units() const;
     bool AnyChecked() const;
 
-    std::unique_ptr<CheckedSchedule> m_schedule;
-    std::optional<std::size_t> m_sheet;
-    UnitOrder m_order;
-    bool m_failingOnly = false;
-    std::optional<std::size_t> m_sortColumn;
-    bool m_ascending = true;
-
-    BackgroundJob m_job;
-    unsigned m_jobNumber = 0; // the job whose posts count; those of one cancelled are dropped
-    bool m_busy = false;
-    bool m_writing = false; // the run is a write: a file dropped waits for it
+    View m_view;
+    std::shared_ptr<WindowMailbox> m_mailbox;
+    BackgroundRuns m_runs;
+    RunState m_state = RunState::Idle;
+    unsigned m_runNumber = 0;
+    std::optional<std::string> m_openAfterWrite; // a file dropped while the results were written
     std::optional<CString> m_startPath;
     std::string m_note; // after the counts: what was last written
 };

@@ -83,9 +83,18 @@ std::unique_ptr<CSheetValuesDlg::Form> CSheetValuesDlg::MakeForm(const batch::Ch
     return form;
 }
 
+namespace {
+
+// The standard's table a check's cells name; null for a check that has none (EHR).
+const hesklor::StandardTable* LimitTableOf(const batch::Check& check) {
+    return check.limitTable ? hesklor::FindStandardTable(check.limitTable) : nullptr;
+}
+
+} // namespace
+
 bool CSheetValuesDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    const hesklor::StandardTable* table = hesklor::FindStandardTable(m_check.limitTable);
+    const hesklor::StandardTable* table = LimitTableOf(m_check);
     for (std::size_t row = 0; row < m_form->keys.size(); ++row) {
         CWnd* field = GetDlgItem(m_form->FieldId(row));
         if (static_cast<int>(row) == m_form->limitRow && table) {
@@ -112,20 +121,18 @@ bool CSheetValuesDlg::OnCommand(int id) {
 }
 
 void CSheetValuesDlg::OnQuery() {
-    const char* title = m_check.limitTable;
-    const std::optional<CString> text = QueryStandardTable(title);
-    if (!text || m_form->limitRow < 0) return;
-    // The viewer gives the cell's value; the field takes the cell's name, which the 计算书 cites.
-    const hesklor::StandardTable* table = hesklor::FindStandardTable(title);
-    const std::vector<std::string> names =
-        table ? hesklor::CellNamesHolding(*table, *text) : std::vector<std::string>();
+    if (!m_check.limitTable || m_form->limitRow < 0) return;
+    const std::optional<ChosenTableCell> chosen = QueryStandardTableCell(m_check.limitTable);
+    if (!chosen) return;
+    // The field takes the name of the cell chosen, which the 计算书 cites; its value where the
+    // viewer could not say which cell it was.
     GetDlgItem(m_form->FieldId(static_cast<std::size_t>(m_form->limitRow)))
-        ->SetWindowText(names.empty() ? *text : names.front());
+        ->SetWindowText(chosen->name.empty() ? chosen->text : chosen->name);
 }
 
 void CSheetValuesDlg::OnOK() {
     std::vector<batch::Given> values;
-    const hesklor::StandardTable* table = hesklor::FindStandardTable(m_check.limitTable);
+    const hesklor::StandardTable* table = LimitTableOf(m_check);
     for (std::size_t row = 0; row < m_form->keys.size(); ++row) {
         CWnd* field = GetDlgItem(m_form->FieldId(row));
         const std::string text(batch::Trimmed(field->GetWindowText()));

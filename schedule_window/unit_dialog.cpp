@@ -100,6 +100,8 @@ CheckInputs UnitInputs(const UnitTable& table, std::size_t unit) {
     CheckInputs inputs;
     const UnitDialog* dialog = DialogFor(table.Check());
     if (!dialog) return inputs;
+    const bool judged = table.Status(unit) != batch::Outcome::Status::Invalid;
+    const batch::ReadChoices& choices = table.Choices(unit);
     for (const DialogField& field : dialog->fields) {
         const std::string text(table.Input(unit, field.key));
         switch (field.kind) {
@@ -107,18 +109,29 @@ CheckInputs UnitInputs(const UnitTable& table, std::size_t unit) {
             inputs.fields.emplace_back(field.id, text);
             break;
         case Field::Type:
-            if (const std::optional<int> index = TypeIndex(text)) inputs.selections.emplace_back(field.id, *index);
-            else inputs.fields.emplace_back(field.id, text);
+            // As the list read it: the words "离心式" are the row they name.
+            if (judged) inputs.selections.emplace_back(field.id, choices.type);
+            else if (const std::optional<int> index = TypeIndex(text)) inputs.selections.emplace_back(field.id, *index);
             break;
-        case Field::Flag:
-            inputs.checks.emplace_back(field.id, text == "1" ? 1 : 0);
+        case Field::Flag: {
+            const bool ticked = std::string_view(field.key) == "preheat_coil" ? choices.preheatCoil : choices.wetFilm;
+            inputs.checks.emplace_back(field.id, ticked ? 1 : 0);
             break;
+        }
         }
     }
     // A limit the schedule gives (or names in the standard's table), as if picked in the viewer.
-    if (const char* limitTable = table.Check().limitTable) {
+    if (const char* limitTable = table.Check().limitTable; limitTable && judged) {
         inputs.limit = LimitOf(table, unit, limitTable);
         if (inputs.limit) inputs.limitSource = std::string(table.LimitSource(unit));
+    }
+    // A unit the list calls 输入无效 gives no verdict here either: its reason, its field.
+    if (!judged) {
+        inputs.compute = false;
+        inputs.refusal = InvalidText(table.Reason(unit), table.ProblemColumn(unit));
+        for (const DialogField& field : dialog->fields) {
+            if (field.kind != Field::Flag && table.ProblemKey(unit) == field.key) inputs.refusalField = field.id;
+        }
     }
     return inputs;
 }

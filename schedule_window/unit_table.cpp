@@ -38,6 +38,13 @@ int WidthOf(std::string_view text) {
 
 } // namespace
 
+std::string InvalidText(std::string_view reason, std::string_view column) {
+    // The reason and the column at fault, as the table has them.
+    std::string text = std::string(batch::StyleOf(Outcome::Status::Invalid).word) + "：" + std::string(reason);
+    if (!column.empty()) text += "（" + batch::OneLine(column) + "）";
+    return text;
+}
+
 COLORREF InvalidColour() {
     return ColourOf(batch::StyleOf(batch::Outcome::Status::Invalid).font);
 }
@@ -96,6 +103,9 @@ bool UnitTable::Add(const batch::Unit& unit) {
     m_text += unit.name;
     m_ends.push_back(static_cast<std::uint32_t>(m_text.size()));
     m_statuses.push_back(unit.outcome.status);
+    m_choices.push_back(unit.outcome.choices);
+    m_problemIndex.push_back(static_cast<std::uint32_t>(m_problemKeys.size()));
+    if (unit.outcome.status == Outcome::Status::Invalid) m_problemKeys.emplace_back(unit.problemKey);
     ++counts[static_cast<std::size_t>(unit.outcome.status)];
     return true;
 }
@@ -122,12 +132,7 @@ std::string UnitTable::Text(std::size_t unit, std::size_t column) const {
     if (shown.field == kVerdict) {
         const std::size_t verdict = m_header.verdictColumn;
         if (m_statuses[unit] != Outcome::Status::Invalid) return std::string(Field(unit, verdict));
-        // The reason and the column at fault, as the table has them.
-        std::string text = std::string(batch::StyleOf(Outcome::Status::Invalid).word) + "：" +
-                           std::string(Field(unit, verdict + 2));
-        const std::string_view column = Field(unit, verdict + 3);
-        if (!column.empty()) text += "（" + batch::OneLine(column) + "）";
-        return text;
+        return InvalidText(Reason(unit), ProblemColumn(unit));
     }
     return batch::OneLine(Field(unit, shown.field));
 }
@@ -160,6 +165,19 @@ std::string_view UnitTable::Input(std::size_t unit, std::string_view key) const 
 
 std::string_view UnitTable::LimitSource(std::size_t unit) const {
     return Field(unit, m_header.verdictColumn + 1);
+}
+
+std::string_view UnitTable::Reason(std::size_t unit) const {
+    return Field(unit, m_header.verdictColumn + 2);
+}
+
+std::string_view UnitTable::ProblemColumn(std::size_t unit) const {
+    return Field(unit, m_header.verdictColumn + 3);
+}
+
+std::string_view UnitTable::ProblemKey(std::size_t unit) const {
+    if (m_statuses[unit] != Outcome::Status::Invalid) return {};
+    return m_problemKeys[m_problemIndex[unit]];
 }
 
 void UnitOrder::Build(const UnitTable& table, bool failingOnly, std::optional<std::size_t> column,

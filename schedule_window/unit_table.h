@@ -47,6 +47,13 @@ public:
     std::string_view Input(std::size_t unit, std::string_view key) const;
     // Where the unit's limit comes from, as the table writes it.
     std::string_view LimitSource(std::size_t unit) const;
+    // What a judged unit's type and allowances were read as.
+    const batch::ReadChoices& Choices(std::size_t unit) const { return m_choices[unit]; }
+    // An invalid unit's problem: the reason, the column as the schedule names it, and the
+    // check's input it lies in ("" where none is).
+    std::string_view Reason(std::size_t unit) const;
+    std::string_view ProblemColumn(std::size_t unit) const;
+    std::string_view ProblemKey(std::size_t unit) const;
 
     std::size_t counts[3] = {}; // by Outcome::Status
 
@@ -60,10 +67,15 @@ private:
     std::string m_text;      // every unit's fields, end to end
     std::vector<std::uint32_t> m_ends; // where each field ends, m_width a unit
     std::vector<batch::Outcome::Status> m_statuses;
+    std::vector<batch::ReadChoices> m_choices;
+    std::vector<std::string> m_problemKeys; // of the invalid units, by m_problemIndex
+    std::vector<std::uint32_t> m_problemIndex; // a unit's place in m_problemKeys, or none
 };
 
 // The colour an invalid unit's verdict, and a count of such units, is written in: the tables'.
 COLORREF InvalidColour();
+// An invalid unit's verdict as the list shows it: "输入无效：不是数值（额定制冷量(kW)）".
+std::string InvalidText(std::string_view reason, std::string_view column);
 
 // Texts in the order a reader expects: numbers within them by their value ("AHU-2" before
 // "AHU-10", "第9行" before "第10行"), the rest by their characters.

@@ -19,7 +19,16 @@ bool CQueryDlgControlor::CreateAndShowDlg(CWnd* pParent, CString standardName, C
     viewer.exec();
     m_bChosen = viewer.Chosen().has_value();
     m_value = m_bChosen ? viewer.Chosen()->toStdString() : CString();
+    m_row = viewer.ChosenRow();
+    m_column = viewer.ChosenColumn();
     return table != nullptr;
+}
+
+bool CQueryDlgControlor::GetCell(int& row, int& column) {
+    if (!m_bChosen) return false;
+    row = m_row;
+    column = m_column;
+    return true;
 }
 
 bool CQueryDlgControlor::GetValue(CString& value) {

@@ -147,6 +147,8 @@ void TableViewer::ChooseCell(int row, int column) {
     const QTableWidgetItem* item = m_grid->item(row, column);
     if (!item || item->data(kRoleData).toInt() != static_cast<int>(CellRole::Value)) return;
     m_chosen = item->text();
+    m_chosenRow = row;
+    m_chosenColumn = column;
     accept();
 }
 

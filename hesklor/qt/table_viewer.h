@@ -17,6 +17,8 @@ public:
                 const StandardTable* table);
 
     const std::optional<QString>& Chosen() const { return m_chosen; }
+    int ChosenRow() const { return m_chosenRow; }
+    int ChosenColumn() const { return m_chosenColumn; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,6 +29,8 @@ private:
 
     QTableWidget* m_grid = nullptr;
     std::optional<QString> m_chosen;
+    int m_chosenRow = -1;
+    int m_chosenColumn = -1;
 };
 
 } // namespace hesklor

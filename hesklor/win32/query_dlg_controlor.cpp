@@ -19,12 +19,23 @@ bool CQueryDlgControlor::CreateAndShowDlg(CWnd* pParent, CString standardName,
     auto chosen = hesklor::win32::RunTableViewer(pParent ? pParent->GetSafeHandle() : nullptr,
                                                  standardName, tableTitle, table);
     if (chosen) {
-        m_value = std::move(*chosen);
+        m_value = std::move(chosen->text);
+        m_row = chosen->row;
+        m_column = chosen->column;
         m_bChosen = true;
     }
     return table != nullptr;
 } catch (...) {
     m_bChosen = false;
+    return false;
+}
+
+bool CQueryDlgControlor::GetCell(int& row, int& column) try {
+    if (!m_bChosen) return false;
+    row = m_row;
+    column = m_column;
+    return true;
+} catch (...) {
     return false;
 }
 

@@ -87,7 +87,7 @@ public:
     TableViewer& operator=(const TableViewer&) = delete;
     ~TableViewer() { m_fonts.Delete(); }
 
-    std::optional<std::string> Run(HWND owner) {
+    std::optional<ChosenCell> Run(HWND owner) {
         const std::vector<WORD> dialogTemplate = ViewerTemplate();
         m_owner = owner;
         ::DialogBoxIndirectParamW(ThisModule(),
@@ -130,7 +130,7 @@ private:
         m_parts.title = AddStatic(dialog, m_title, SS_CENTER);
         if (m_table) {
             m_grid = std::make_unique<TableGrid>(dialog, *m_table, [this](const TableCell& cell) {
-                m_chosen = cell.text;
+                m_chosen = ChosenCell{cell.text, cell.row, cell.column};
                 ::EndDialog(m_dialog, IDOK);
             });
             m_parts.grid = m_grid.get();
@@ -174,14 +174,13 @@ private:
     std::unique_ptr<TableGrid> m_grid;
     ViewerParts m_parts;
     ViewerFonts m_fonts;
-    std::optional<std::string> m_chosen;
+    std::optional<ChosenCell> m_chosen;
 };
 
 } // namespace
 
-std::optional<std::string> RunTableViewer(platform::WindowHandle owner,
-                                          const std::string& standardName, const std::string& title,
-                                          const StandardTable* table) {
+std::optional<ChosenCell> RunTableViewer(platform::WindowHandle owner, const std::string& standardName,
+                                         const std::string& title, const StandardTable* table) {
     TableViewer viewer(standardName, title, table);
     return viewer.Run(owner ? platform::win32::HwndOf(owner) : WindowInUse());
 }

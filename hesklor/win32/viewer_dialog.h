@@ -16,10 +16,16 @@ struct StandardTable;
 
 namespace hesklor::win32 {
 
-// Shows the viewer modally over `owner` (none: over the window in use). The text of the chosen
-// cell; nothing when the user left without a choice.
-std::optional<std::string> RunTableViewer(platform::WindowHandle owner,
-                                          const std::string& standardName, const std::string& title,
-                                          const StandardTable* table);
+// The cell the user chose: its text and where it stands in the table.
+struct ChosenCell {
+    std::string text;
+    int row;
+    int column;
+};
+
+// Shows the viewer modally over `owner` (none: over the window in use). The chosen cell;
+// nothing when the user left without a choice.
+std::optional<ChosenCell> RunTableViewer(platform::WindowHandle owner, const std::string& standardName,
+                                         const std::string& title, const StandardTable* table);
 
 } // namespace hesklor::win32

@@ -231,6 +231,7 @@ public:
         m_status->setObjectName(QStringLiteral("status"));
         m_status->setTextFormat(Qt::PlainText); // a file's name, never markup
         m_progressText = new QLabel(this);
+        m_progressText->setObjectName(QStringLiteral("progressText"));
         m_progressText->setTextFormat(Qt::PlainText);
         m_progress = new QProgressBar(this);
         m_progress->setRange(0, 100);

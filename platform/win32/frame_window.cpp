@@ -1,12 +1,11 @@
 // Win32 backend: a document window (CFrameWnd): a top-level window of our own class with a menu
-// bar and its accelerators, two report-view lists (owner data: they ask for the cells they
-// show) one above the other, a text in their place while there is nothing to list, a status bar
-// with a progress bar and 取消 over its right end; files dropped on it, calls posted to it, and
-// its font and layout kept right as it moves between monitors of different DPI.
+// bar and its accelerators, two report-view lists one above the other (frame_lists.cpp), a text
+// in their place while there is nothing to list, a status bar with a progress bar and 取消 over
+// its right end; files dropped on it, calls posted to it, and its font and layout kept right as
+// it moves between monitors of different DPI.
 #include <windows.h>
 
 #include <commctrl.h>
-#include <commdlg.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -16,71 +15,20 @@
 #include "platform/frame_toolkit.h"
 #include "platform/win32/accessible_name.h"
 #include "platform/win32/frame_loop.h"
+#include "platform/win32/frame_state.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/window.h"
 
 namespace platform::win32 {
 
+int ColumnPixels(const Frame& frame, const toolkit::ListColumn& column) {
+    return column.width * frame.baseUnits.cx + MulDiv(12, static_cast<int>(frame.dpi), 96);
+}
+
 namespace {
 
 constexpr wchar_t kClassName[] = L"ZembrookFrame";
-constexpr UINT kPostedCall = WM_APP + 1; // lParam: a std::function<void()> to run and delete
-// The controls' IDs, far from the window's commands (a control's notification is no command).
-constexpr int kListId[2] = {0x7100, 0x7101};
-constexpr int kStatusId = 0x7102;
-constexpr int kProgressId = 0x7103;
-constexpr int kCancelId = IDCANCEL;
-constexpr int kPlaceholderId = 0x7104;
-constexpr int kProgressTextId = 0x7105;
 
-template <class Function> Function User32(const char* name) {
-    return reinterpret_cast<Function>(
-        reinterpret_cast<void (*)()>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), name)));
-}
-
-UINT DpiOf(HWND window) {
-    static const auto getDpiForWindow = User32<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
-    if (getDpiForWindow && window) return getDpiForWindow(window);
-    HDC screen = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    return static_cast<UINT>(dpi);
-}
-
-struct Frame {
-    Frame(CFrameWnd& owner, const toolkit::FrameSpec& given) : frame(owner), spec(given) {}
-    CFrameWnd& frame;
-    toolkit::FrameSpec spec;
-    HWND window = nullptr;
-    HWND lists[2] = {};
-    HWND placeholder = nullptr;
-    HWND status = nullptr;
-    HWND progressText = nullptr;
-    HWND progress = nullptr;
-    HWND cancel = nullptr;
-    HMENU menu = nullptr;
-    HACCEL accelerators = nullptr;
-    HFONT font = nullptr;
-    UINT dpi = 96;
-    SIZE baseUnits{6, 13}; // the font's average character width and its height
-    std::vector<toolkit::ListColumn> columns[2];
-    HWND lastFocus = nullptr; // the control that had the focus when the window lost it
-    bool progressShown = false;
-    bool placeholderShown = false;
-    bool finished = false;
-};
-
-Frame* FrameOf(HWND window) {
-    return reinterpret_cast<Frame*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-Frame* FrameOfList(HWND list) {
-    return list ? FrameOf(::GetParent(list)) : nullptr;
-}
-
-int ListIndex(const Frame& frame, HWND list) {
-    return list == frame.lists[0] ? 0 : list == frame.lists[1] ? 1 : -1;
-}
 
 // 宋体 9 pt at the window's DPI, and its dialog base units, as the dialogs have them.
 void MakeFont(Frame& frame) {
@@ -121,30 +69,6 @@ void ReplaceFont(Frame& frame) {
     if (old) ::DeleteObject(old);
 }
 
-int ColumnPixels(const Frame& frame, const toolkit::ListColumn& column) {
-    return column.width * frame.baseUnits.cx + MulDiv(12, static_cast<int>(frame.dpi), 96);
-}
-
-void InsertColumns(Frame& frame, int which) {
-    HWND list = frame.lists[which];
-    ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    while (::SendMessageW(list, LVM_DELETECOLUMN, 0, 0)) {
-    }
-    for (std::size_t i = 0; i < frame.columns[which].size(); ++i) {
-        const toolkit::ListColumn& column = frame.columns[which][i];
-        std::wstring title = ToUtf16(column.title);
-        LVCOLUMNW item{};
-        item.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
-        // The first column of a report view is always left-aligned.
-        item.fmt = column.alignRight && i > 0 ? LVCFMT_RIGHT : LVCFMT_LEFT;
-        item.cx = ColumnPixels(frame, column);
-        item.pszText = title.data();
-        item.iSubItem = static_cast<int>(i);
-        ::SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&item));
-    }
-    ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-    ::InvalidateRect(list, nullptr, TRUE);
-}
 
 // The status bar's text on the left; the progress, its text and 取消 over its right end.
 void LayOutStatus(Frame& frame) {
@@ -190,22 +114,6 @@ void LayOut(Frame& frame) {
     ::SetWindowPos(frame.lists[1], nullptr, 0, upper + gap, client.right, std::max(0, bottom - upper - gap),
                    SWP_NOZORDER | SWP_NOACTIVATE);
     ::SetWindowPos(frame.placeholder, nullptr, 0, 0, client.right, std::max(0, bottom), SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-HWND MakeList(Frame& frame, int which) {
-    HWND list = ::CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA |
-                                      LVS_SINGLESEL | LVS_SHOWSELALWAYS,
-                                  0, 0, 0, 0, frame.window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId[which])),
-                                  ::GetModuleHandleW(nullptr), nullptr);
-    ::SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
-                   LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_GRIDLINES | LVS_EX_LABELTIP);
-    // Named for screen readers: by its own accessible object, and by its window text, which the
-    // system's default one reads where ours cannot cross to the reader's process.
-    const std::wstring name = ToUtf16(frame.spec.listNames[which]);
-    ::SetWindowTextW(list, name.c_str());
-    SetAccessibleName(list, name);
-    return list;
 }
 
 // A menu entry's text with its shortcut after a tab, as Windows menus show one.
@@ -271,84 +179,6 @@ void OnCreate(Frame& frame, HWND window) {
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCancelId)), instance, nullptr);
     SetFonts(frame);
     ::DragAcceptFiles(window, TRUE);
-}
-
-// Enter in a list: the dialog manager's IDOK, taken as the focused row's activation.
-void ActivateFocusedRow(Frame& frame) {
-    HWND focus = ::GetFocus();
-    const int which = ListIndex(frame, focus);
-    if (which < 0) return;
-    const LRESULT row = ::SendMessageW(focus, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED);
-    if (row >= 0) FrameEvents::ListActivate(frame.frame, which, static_cast<std::size_t>(row));
-}
-
-LRESULT OnListNotify(Frame& frame, int which, NMHDR* header) {
-    switch (header->code) {
-    case LVN_GETDISPINFOW: {
-        auto* info = reinterpret_cast<NMLVDISPINFOW*>(header);
-        if ((info->item.mask & LVIF_TEXT) && info->item.pszText && info->item.cchTextMax > 0) {
-            const std::wstring text = ToUtf16(FrameEvents::ListText(frame.frame, which, static_cast<std::size_t>(info->item.iItem),
-                                                                    static_cast<std::size_t>(info->item.iSubItem)));
-            const std::size_t room = static_cast<std::size_t>(info->item.cchTextMax) - 1;
-            const std::size_t length = std::min(text.size(), room);
-            std::copy_n(text.data(), length, info->item.pszText);
-            info->item.pszText[length] = L'\0';
-        }
-        return 0;
-    }
-    case NM_CUSTOMDRAW: {
-        auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
-        if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
-        if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
-        if (draw->nmcd.dwDrawStage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {
-            // A selected row keeps the system's colours of a selection, so that it reads.
-            const auto row = static_cast<WPARAM>(draw->nmcd.dwItemSpec);
-            if (::SendMessageW(header->hwndFrom, LVM_GETITEMSTATE, row, LVIS_SELECTED) & LVIS_SELECTED)
-                return CDRF_DODEFAULT;
-            const auto colour = FrameEvents::ListColour(frame.frame, which, draw->nmcd.dwItemSpec,
-                                                        static_cast<std::size_t>(draw->iSubItem));
-            draw->clrText = colour ? *colour : ::GetSysColor(COLOR_WINDOWTEXT);
-            return CDRF_NEWFONT;
-        }
-        return CDRF_DODEFAULT;
-    }
-    case LVN_ITEMCHANGED: {
-        auto* change = reinterpret_cast<NMLISTVIEW*>(header);
-        if ((change->uChanged & LVIF_STATE) && ((change->uNewState ^ change->uOldState) & LVIS_SELECTED)) {
-            const LRESULT row = ::SendMessageW(header->hwndFrom, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
-            FrameEvents::ListSelect(frame.frame, which,
-                                    row >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(row)) : std::nullopt);
-        }
-        return 0;
-    }
-    case LVN_ODFINDITEMW: {
-        // Typing in the list goes to the next row whose first column starts with the keys.
-        auto* find = reinterpret_cast<NMLVFINDITEMW*>(header);
-        if (!(find->lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find->lvfi.psz) return -1;
-        const std::wstring typed = find->lvfi.psz;
-        const auto rows = static_cast<int>(::SendMessageW(header->hwndFrom, LVM_GETITEMCOUNT, 0, 0));
-        for (int step = 0; step < rows && !typed.empty(); ++step) {
-            const int row = (find->iStart + step) % rows;
-            const std::wstring text = ToUtf16(FrameEvents::ListText(frame.frame, which, static_cast<std::size_t>(row), 0));
-            if (text.size() >= typed.size() &&
-                ::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, text.c_str(), static_cast<int>(typed.size()),
-                                 typed.c_str(), static_cast<int>(typed.size())) == CSTR_EQUAL)
-                return row;
-        }
-        return -1;
-    }
-    case LVN_COLUMNCLICK:
-        FrameEvents::ListHeaderClick(frame.frame, which,
-                                     static_cast<std::size_t>(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem));
-        return 0;
-    case NM_DBLCLK: {
-        const int row = reinterpret_cast<NMITEMACTIVATE*>(header)->iItem;
-        if (row >= 0) FrameEvents::ListActivate(frame.frame, which, static_cast<std::size_t>(row));
-        return 0;
-    }
-    default:
-        return 0;
-    }
 }
 
 void OnDpiChanged(Frame& frame, UINT dpi, const RECT& suggested) {
@@ -490,29 +320,6 @@ Frame* FrameOfHandle(WindowHandle handle) {
     return window && ::IsWindow(window) ? FrameOf(window) : nullptr;
 }
 
-std::wstring Filter(const std::string& name, const std::vector<std::string>& patterns) {
-    std::wstring joined;
-    for (const std::string& pattern : patterns)
-        joined += (joined.empty() ? L"" : L";") + ToUtf16(pattern);
-    std::wstring filter = ToUtf16(name) + L" (" + joined + L")";
-    filter.push_back(L'\0');
-    filter += joined;
-    filter.push_back(L'\0');
-    return filter;
-}
-
-// The common dialog's request: owned by `owner`, the filter, and `path` both the name it starts
-// with and where the chosen one goes.
-OPENFILENAMEW FileDialog(WindowHandle owner, const std::wstring& filter, std::wstring& path) {
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof(dialog);
-    dialog.hwndOwner = HwndOf(owner);
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = path.data();
-    dialog.nMaxFile = static_cast<DWORD>(path.size());
-    return dialog;
-}
-
 } // namespace
 
 bool TranslateFrameMessage(MSG& message) {
@@ -630,106 +437,6 @@ void CheckFrameCommand(WindowHandle frame, unsigned command, bool checked) {
 void PostToFrame(WindowHandle frame, std::function<void()> call) {
     auto* posted = new std::function<void()>(std::move(call));
     if (!::PostMessageW(HwndOf(frame), win32::kPostedCall, 0, reinterpret_cast<LPARAM>(posted))) delete posted;
-}
-
-void SetListColumns(WindowHandle list, const std::vector<ListColumn>& columns) {
-    HWND window = HwndOf(list);
-    Frame* state = win32::FrameOfList(window);
-    if (!state) return;
-    const int which = win32::ListIndex(*state, window);
-    state->columns[which] = columns;
-    win32::InsertColumns(*state, which);
-}
-
-namespace {
-
-// Clears the one selected row and the current one. (Asking for every row, -1, makes the system
-// visit each row of a long list.)
-void ClearSelection(HWND list) {
-    for (const UINT which : {LVNI_SELECTED, LVNI_FOCUSED}) {
-        const LRESULT row = ::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), which);
-        if (row >= 0) ListView_SetItemState(list, static_cast<int>(row), 0, LVIS_SELECTED | LVIS_FOCUSED);
-    }
-}
-
-} // namespace
-
-void SetListCount(WindowHandle list, std::size_t count) {
-    HWND window = HwndOf(list);
-    // A new count: nothing selected, the first row current.
-    ClearSelection(window);
-    ::SendMessageW(window, LVM_SETITEMCOUNT, count, 0);
-    ::InvalidateRect(window, nullptr, TRUE);
-}
-
-void RefreshList(WindowHandle list) {
-    ::InvalidateRect(HwndOf(list), nullptr, FALSE);
-}
-
-std::optional<std::size_t> ListSelection(WindowHandle list) {
-    const LRESULT row = ::SendMessageW(HwndOf(list), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
-    if (row < 0) return std::nullopt;
-    return static_cast<std::size_t>(row);
-}
-
-void SelectListRow(WindowHandle list, std::size_t row) {
-    HWND window = HwndOf(list);
-    const int item = static_cast<int>(row);
-    ClearSelection(window);
-    ListView_SetItemState(window, item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    ::SendMessageW(window, LVM_SETSELECTIONMARK, 0, item);
-    ::SendMessageW(window, LVM_ENSUREVISIBLE, static_cast<WPARAM>(item), FALSE);
-}
-
-void SetListSortIndicator(WindowHandle list, std::optional<std::size_t> column, bool ascending) {
-    HWND header = reinterpret_cast<HWND>(::SendMessageW(HwndOf(list), LVM_GETHEADER, 0, 0));
-    const int count = static_cast<int>(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        HDITEMW item{};
-        item.mask = HDI_FORMAT;
-        ::SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-        item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
-        if (column && static_cast<std::size_t>(i) == *column) item.fmt |= ascending ? HDF_SORTUP : HDF_SORTDOWN;
-        ::SendMessageW(header, HDM_SETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-    }
-}
-
-void FocusWindow(WindowHandle window) {
-    ::SetFocus(HwndOf(window));
-}
-
-std::optional<std::string> ChooseFileToOpen(WindowHandle owner, const std::string& filterName,
-                                            const std::vector<std::string>& patterns) {
-    const std::wstring filter = win32::Filter(filterName, patterns);
-    std::wstring path(32768, L'\0');
-    OPENFILENAMEW dialog = win32::FileDialog(owner, filter, path);
-    dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-    if (!::GetOpenFileNameW(&dialog)) return std::nullopt;
-    return win32::ToUtf8(path.c_str());
-}
-
-std::optional<std::string> ChooseFileToSave(WindowHandle owner, const std::string& filterName,
-                                            const std::string& pattern, const std::string& proposed) {
-    const std::wstring filter = win32::Filter(filterName, {pattern});
-    const std::wstring whole = win32::ToUtf16(proposed);
-    const std::size_t slash = whole.find_last_of(L"\\/");
-    const std::wstring folder = slash == std::wstring::npos ? std::wstring() : whole.substr(0, slash);
-    std::wstring path(32768, L'\0');
-    const std::wstring name = slash == std::wstring::npos ? whole : whole.substr(slash + 1);
-    std::copy_n(name.begin(), std::min(name.size(), path.size() - 1), path.begin());
-    const std::wstring extension = win32::ToUtf16(pattern.substr(pattern.find('.') + 1));
-    OPENFILENAMEW dialog = win32::FileDialog(owner, filter, path);
-    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    dialog.lpstrDefExt = extension.c_str();
-    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-    if (!::GetSaveFileNameW(&dialog)) return std::nullopt;
-    return win32::ToUtf8(path.c_str());
-}
-
-bool OpenWithDefaultProgram(const std::string& path) {
-    const auto result = reinterpret_cast<INT_PTR>(
-        ::ShellExecuteW(nullptr, L"open", win32::ToUtf16(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-    return result > 32;
 }
 
 } // namespace platform::toolkit

@@ -101,7 +101,7 @@ public:
             OutputRow(row, outcome);
             // Only a report, and a list, names its units.
             const std::string_view name = names ? UnitName(row) : "";
-            if (!sink.Add({m_row, outcome, name, cell})) return SinkFailed(summary);
+            if (!sink.Add({m_row, outcome, name, cell, m_problemKey})) return SinkFailed(summary);
             // Now and then, not at every row: the caller may draw or ask the clock.
             if (++summary.units % kProgressRows == 0 && m_options.progress &&
                 !m_options.progress(summary.units)) {
@@ -220,6 +220,7 @@ private:
     Outcome Evaluate(const table::Record& record, Detail detail, std::string& shown) {
         Outcome outcome;
         m_shown.fill(std::nullopt);
+        m_problemKey.clear();
         if (const auto stray = FindStrayValue(m_layout, record)) {
             outcome.problem = stray->problem;
             shown = stray->text;
@@ -230,6 +231,7 @@ private:
                 m_shown[i] = row.Shown(i);
             if (outcome.status != Outcome::Status::Invalid) return outcome;
             shown = row.Text(outcome.problem.column);
+            m_problemKey = outcome.problem.column;
             outcome.problem.column = ColumnName(m_layout, outcome.problem.column);
         }
         std::string error = Where(record.line, outcome.problem.column) + outcome.problem.reason;
@@ -309,6 +311,7 @@ private:
     table::Record m_percentages;
     std::string m_percent;
     std::string m_name;
+    std::string m_problemKey; // the input an invalid row's problem lies in
     std::array<std::optional<double>, 8> m_shown{};
 };
 

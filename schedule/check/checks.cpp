@@ -41,7 +41,7 @@ Outcome Invalid(const Row& row) {
 Outcome Judged(Calculation calculation) {
     const auto status =
         calculation.complies ? Outcome::Status::Complies : Outcome::Status::NonCompliant;
-    return {status, std::move(calculation), {}};
+    return {status, std::move(calculation), {}, {}};
 }
 
 // The first of these values that is infinite or not a number: no verdict rests on it.
@@ -112,7 +112,9 @@ Outcome EvaluateCop(Row& row, Detail detail) {
     const std::vector<std::string> written = WrittenInputs(row, detail, {"type", "capacity", "cop"});
     std::optional<Calculation> calculation = cop::Calculate(*type.index, *capacity, *value, detail, written);
     if (!calculation) return Invalid({cop::kNonPositiveCapacityMessage, "capacity"});
-    return Judged(std::move(*calculation));
+    Outcome outcome = Judged(std::move(*calculation));
+    outcome.choices.type = *type.index;
+    return outcome;
 }
 
 Outcome EvaluateEhr(Row& row, Detail detail) {
@@ -156,7 +158,10 @@ Outcome EvaluateFan(Row& row, Detail detail) {
                                              {picked->column.c_str(), limit},
                                              {"ws", fan::UnitPower(*pressure, *efficiency)}}))
         return Invalid({kInvalidResultMessage, column});
-    return Judged(fan::Calculate(inputs, detail, WrittenInputs(row, detail, {"pressure", "efficiency"})));
+    Outcome outcome = Judged(fan::Calculate(inputs, detail, WrittenInputs(row, detail, {"pressure", "efficiency"})));
+    outcome.choices.preheatCoil = *preheatCoil;
+    outcome.choices.wetFilm = *wetFilm;
+    return outcome;
 }
 
 Outcome EvaluateWater(Row& row, Detail detail) {

@@ -14,11 +14,20 @@
 
 namespace batch {
 
+// What a judged row's text cells were read as, for its dialog: the type's row of the list, and
+// the allowances' boxes ("是" ticks one as "1" does).
+struct ReadChoices {
+    int type = -1;
+    bool preheatCoil = false;
+    bool wetFilm = false;
+};
+
 struct Outcome {
     enum class Status { Complies, NonCompliant, Invalid };
     Status status = Status::Invalid;
     std::optional<Calculation> calculation; // a judged row's, written out
     Problem problem;                        // why the row is invalid
+    ReadChoices choices;
 };
 
 // A computed column of the table: its name (CSV and JSON), its heading in a workbook (as the

@@ -24,10 +24,7 @@ InputKind KindOf(sys::InputFile& file, const std::string& name, std::string& rea
         reason = xlsx::kOldOrEncrypted;
         return InputKind::NotAWorkbook;
     }
-    const std::size_t dot = name.rfind('.');
-    std::string ending = dot == std::string::npos ? "" : name.substr(dot + 1);
-    for (char& c : ending)
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::string ending = sys::FileEnding(name);
     if (ending == "xlsx" || ending == "xlsm" || ending == "xls" || ending == "ods") {
         reason = xlsx::kNotAWorkbook;
         return InputKind::NotAWorkbook;

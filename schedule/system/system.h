@@ -22,6 +22,12 @@ std::vector<std::string> Start(int argc, char** argv);
 
 // A path's last part: the file's own name, without its folder.
 std::string FileName(std::string_view path);
+// The parts of a file's name the programs go by (file_names.cpp, the same on every system):
+// its ending in lower case without the dot ("xlsx"; "" for none), its name without the
+// ending, and its folder with the separator after it ("" for none).
+std::string FileEnding(std::string_view path);
+std::string FileStem(std::string_view path);
+std::string FileFolder(std::string_view path);
 // Today's date where the user is, "2026-12-15".
 std::string Today();
 

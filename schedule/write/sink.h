@@ -17,6 +17,7 @@ struct Unit {
     const Outcome& outcome;
     std::string_view name; // a report's: its name on one line, else its row ("第5行")
     std::string_view cell; // an invalid row's: the text of the cell the problem lies in
+    std::string_view problemKey = {}; // and the check's input it lies in, where it is one
 };
 
 // False once writing failed: stop.

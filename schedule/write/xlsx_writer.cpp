@@ -149,7 +149,9 @@ public:
     XlsxBook(const XlsxBook&) = delete;
     XlsxBook& operator=(const XlsxBook&) = delete;
     ~XlsxBook() {
-        if (m_book) workbook_close(m_book); // an unfinished workbook: only the temporary file
+        // An unfinished workbook (given up, or failed) is thrown away, not written out: its
+        // memory freed, its temporary file removed with m_file.
+        if (m_book) lxw_workbook_free(m_book);
     }
 
     // A new sheet, after those there are; null (and the failure noted) where there is none.

@@ -89,23 +89,34 @@ def main():
     subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True)
     project_workbook.make(workbook, 6)
     subprocess.run(["xdotool", "key", "--clearmodifiers", "F5"])
-    time.sleep(3)
-    _, lists, _ = read_lists(runner, reader, title)
-    units = dict((row[0], row) for row in lists[0]["rows"]) if lists else {}
+    # Until the lists say so: a busy machine takes its time.
+    deadline = time.time() + 120
+    units = {}
+    while time.time() < deadline:
+        _, lists, _ = read_lists(runner, reader, title)
+        units = dict((row[0], row) for row in lists[0]["rows"]) if lists else {}
+        if units.get("冷水机组", [""] * 3)[2] == "6":
+            break
+        time.sleep(0.2)
     if units.get("冷水机组", [""] * 3)[2] != "6":
         fail("after F5 the chillers' sheet lists %s" % units.get("冷水机组"))
 
-    # 文件 > 退出 by its access keys.
-    subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+f"])
-    time.sleep(1)
-    subprocess.run(["xdotool", "key", "--clearmodifiers", "x"])
-    try:
-        status = program.wait(30)
-        if status != 0:
-            fail("exit status %d" % status)
-    except subprocess.TimeoutExpired:
+    # 文件 > 退出 by its access keys: the menu opens as the keys arrive, so the keys go again
+    # where the window is still there after a while.
+    status = None
+    for _ in range(3):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+f"])
+        subprocess.run(["xdotool", "sleep", "0.5", "key", "--clearmodifiers", "x"])
+        try:
+            status = program.wait(20)
+            break
+        except subprocess.TimeoutExpired:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "Escape", "Escape"])
+    if status is None:
         fail("still running after 文件 > 退出")
         program.kill()
+    elif status != 0:
+        fail("exit status %d" % status)
     if not failures:
         print("all end-to-end checks of zembrook-schedule.exe passed")
     return 1 if failures else 0

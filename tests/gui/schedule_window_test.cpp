@@ -27,6 +27,7 @@
 #include "schedule/schedule.h"
 #include "schedule/text/escape.h"
 #include "schedule_fixture.h"
+#include "window_cases.h"
 #include "window_driver.h"
 
 namespace {
@@ -248,7 +249,8 @@ TEST(ScheduleWindow, ValuesForAWholeSheetCheckItAsZembrookCheckDoesWithSet) {
             EXPECT_TRUE(dialog->isVisible());
             auto* deltaT = dialog->findChild<QLineEdit*>(QStringLiteral("1111"));
             ASSERT_NE(deltaT, nullptr);
-            EXPECT_TRUE(deltaT->hasFocus());
+            // The dialog's own focus: the window system may not have made the dialog active yet.
+            EXPECT_EQ(dialog->focusWidget(), deltaT);
             QTest::keyClicks(deltaT, QStringLiteral("5"));
             auto* cell = dialog->findChild<QComboBox*>(QStringLiteral("1114"));
             ASSERT_NE(cell, nullptr);
@@ -361,26 +363,33 @@ TEST(ScheduleWindow, TheReportAsksTheProjectsNameThenOpensInTheBrowser) {
 TEST(ScheduleWindow, CancellingARunKeepsTheScheduleShownBefore) {
     Folder folder;
     const std::string small = folder.Path("风机表.csv");
-    const std::string large = folder.Path("长表.csv");
+    const std::string other = folder.Path("另一张.csv");
     WriteFile(small, FanScheduleCsv());
-    WriteFile(large, LongFanScheduleCsv(300000));
+    WriteFile(other, FanScheduleCsv());
     MessageLog messages;
     RunWindow(small, [&](CScheduleWnd& window) {
         WaitUntilIdle(window);
         const Grid units = Rows(ListView(window, 1));
-        DropFiles(window, {large});
-        ASSERT_TRUE(window.Busy());
+        window_cases::HeldRuns held; // the run goes on until the test lets it
+        DropFiles(window, {other});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return held.Waiting() == 1; }));
         auto* cancel = WindowWidget(window)->findChild<QPushButton*>(QStringLiteral("cancel"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return cancel->isVisible(); }));
         Press(ListView(window, 1), QKeySequence(Qt::Key_Escape));
-        WaitUntilIdle(window);
+        // At once: the window waits for no run.
+        EXPECT_FALSE(window.Busy());
         EXPECT_FALSE(cancel->isVisible());
         EXPECT_EQ(WindowWidget(window)->windowTitle(), Utf8("风机表.csv - 设备表校核"));
         EXPECT_EQ(Rows(ListView(window, 1)), units);
+        // Let go, the stopped run ends without a word to the window.
+        held.Release();
+        QTest::qWait(0);
+        EXPECT_EQ(WindowWidget(window)->windowTitle(), Utf8("风机表.csv - 设备表校核"));
 
-        // Closing during a run stops it: the test ends.
-        DropFiles(window, {large});
-        ASSERT_TRUE(window.Busy());
+        // Closing during a run goes at once: the test ends, the run is told to stop.
+        window_cases::HeldRuns again;
+        DropFiles(window, {other});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return again.Waiting() == 1; }));
     });
     EXPECT_TRUE(messages.texts.empty());
 }
@@ -472,6 +481,202 @@ TEST(ScheduleWindow, KeyboardAndScreenReaders) {
             QAccessible::registerAccessibleInterface(header); // made for the caller: Qt's cache keeps it
         ASSERT_EQ(headers.size(), 1);
         EXPECT_EQ(headers[0]->text(QAccessible::Name), Utf8("设备"));
+    });
+}
+
+struct Trust {
+    Folder folder;
+    std::string path = folder.Path("可信.xlsx");
+    Trust() { WriteWorkbook(path, window_cases::TrustWorkbook()); }
+};
+
+// Opens a sheet's unit in its dialog by Enter, `script` run on the dialog (which it closes);
+// returns the unit's row as the list shows it.
+std::vector<std::string> OpenUnit(CScheduleWnd& window, const char* sheet, const char* unit,
+                                  std::function<void(QWidget* dialog)> script) {
+    QTableView* sheets = ListView(window, 0);
+    QTableView* units = ListView(window, 1);
+    ClickRow(sheets, RowNamed(sheets, sheet));
+    const int row = RowNamed(units, unit);
+    const std::vector<std::string> shown = Rows(units)[static_cast<std::size_t>(row)];
+    ClickRow(units, row);
+    bool opened = false;
+    OnNextModal([&](QWidget* dialog) {
+        opened = true;
+        script(dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    Press(units, QKeySequence(Qt::Key_Return));
+    EXPECT_TRUE(opened) << unit;
+    return shown;
+}
+
+TEST(ScheduleWindow, EverySheetSaysWhatBecameOfItAndNoneCostsAnother) {
+    Trust trust;
+    MessageLog messages;
+    RunWindow(trust.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        QTableView* sheets = ListView(window, 0);
+        const Grid shown = Rows(sheets);
+        ASSERT_EQ(shown.size(), std::size(window_cases::kTrustSheets));
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i][0], window_cases::kTrustSheets[i].sheet);
+            EXPECT_EQ(shown[i][1], window_cases::kTrustSheets[i].check) << shown[i][0];
+        }
+        // The heating pumps whose Δt is captioned 温差(℃) have it: no value is offered for it.
+        ClickRow(sheets, RowNamed(sheets, "热水泵"));
+        EXPECT_FALSE(MenuEntryEnabled(window, "补充统一取值(&U)..."));
+        const Table table = CheckedTable(trust.path, "热水泵");
+        EXPECT_EQ(Tail(Rows(sheets)[static_cast<std::size_t>(RowNamed(sheets, "热水泵"))], 2), CountsRow(CountsOf(table)));
+    });
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST(ScheduleWindow, AUnitTheListCallsInvalidOpensWithItsReasonAndNoVerdict) {
+    Trust trust;
+    MessageLog messages;
+    RunWindow(trust.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        for (const window_cases::Refusal& refusal : window_cases::kRefusals) {
+            SCOPED_TRACE(refusal.unit);
+            messages.texts.clear();
+            OpenUnit(window, refusal.sheet, refusal.unit, [&](QWidget* dialog) {
+                EXPECT_EQ(messages.texts, std::vector<std::string>{refusal.message});
+                if (refusal.field) {
+                    ASSERT_NE(dialog->focusWidget(), nullptr);
+                    EXPECT_EQ(dialog->focusWidget()->objectName(), QString::number(refusal.field));
+                }
+                // No verdict: the label as the dialog's template has it, in black.
+                for (const int id : {IDC_COP_VERDICT, IDC_PCL_VERDICT}) {
+                    if (auto* label = dialog->findChild<QLabel*>(QString::number(id))) {
+                        EXPECT_EQ(VerdictColour(label), kBlack);
+                    }
+                }
+            });
+        }
+    });
+}
+
+TEST(ScheduleWindow, AUnitsDialogShowsWhatItsListRead) {
+    Trust trust;
+    MessageLog messages;
+    RunWindow(trust.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        for (const window_cases::ReadAsListed& unit : window_cases::kReadAsListed) {
+            SCOPED_TRACE(unit.unit);
+            std::string verdict;
+            const std::vector<std::string> shown = OpenUnit(window, unit.sheet, unit.unit, [&](QWidget* dialog) {
+                if (unit.type >= 0) {
+                    EXPECT_EQ(dialog->findChild<QComboBox*>(QString::number(IDC_COP_TYPE))->currentIndex(), unit.type);
+                }
+                if (unit.preheat >= 0) {
+                    EXPECT_EQ(dialog->findChild<QCheckBox*>(QString::number(IDC_PCL_PREHEAT_COIL))->isChecked(),
+                              unit.preheat == 1);
+                }
+                for (const int id : {IDC_COP_VERDICT, IDC_PCL_VERDICT}) {
+                    if (auto* label = dialog->findChild<QLabel*>(QString::number(id))) verdict = label->text().toStdString();
+                }
+            });
+            EXPECT_EQ(verdict, shown.back());
+        }
+    });
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST(ScheduleWindow, ValuesForAHeatingPumpSheetWhichHasNoTable) {
+    Trust trust;
+    MessageLog messages;
+    RunWindow(trust.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        QTableView* sheets = ListView(window, 0);
+        const int pumps = RowNamed(sheets, "供暖循环泵");
+        ClickRow(sheets, pumps);
+        OnNextModal([&](QWidget* dialog) {
+            EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("1190")), nullptr) << "no table to look up";
+            for (std::size_t i = 0; i < window_cases::kHeatingPumpValues.size(); ++i) {
+                const int id = window_cases::kFirstValueField + static_cast<int>(i) * window_cases::kValueFieldStep;
+                auto* field = dialog->findChild<QLineEdit*>(QString::number(id));
+                ASSERT_NE(field, nullptr) << id;
+                field->insert(Utf8(window_cases::kHeatingPumpValues[i].value.c_str()));
+            }
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(IDOK)), Qt::LeftButton);
+        });
+        Press(sheets, QKeySequence(Qt::Key_Return));
+        WaitUntilIdle(window);
+        const Table table = CheckedTable(trust.path, "供暖循环泵", window_cases::kHeatingPumpValues);
+        EXPECT_EQ(Tail(Rows(sheets)[static_cast<std::size_t>(pumps)], 2), CountsRow(CountsOf(table)));
+        EXPECT_EQ(Rows(ListView(window, 1)), ExpectedUnits(table, "ehr", Headers(ListView(window, 1))));
+    });
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST(ScheduleWindow, ARunIsHandedOverAndNeverWaitedFor) {
+    Folder folder;
+    const std::string first = folder.Path("风机表.csv");
+    const std::string second = folder.Path("第二张.csv");
+    const std::string third = folder.Path("第三张.csv");
+    WriteFile(first, FanScheduleCsv());
+    WriteFile(second, FanScheduleCsv());
+    WriteFile(third, FanScheduleCsv());
+    MessageLog messages;
+    FileDialogs files;
+    RunWindow(first, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        const unsigned finished = window.CurrentRun();
+        // A late word of a run that has ended counts for nothing.
+        RunResult late;
+        late.failure = "不该显示";
+        window.Finished(finished - 1, std::move(late));
+        window.Written(finished - 1, folder.Path("x.xlsx"), batch::Format::Xlsx, WriteResult{});
+        EXPECT_TRUE(messages.texts.empty());
+        {
+            // A reading replaced by another: the first is left to end by itself.
+            window_cases::HeldRuns held;
+            DropFiles(window, {second});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return held.Waiting() == 1; }));
+            DropFiles(window, {third});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return held.Waiting() == 1; })); // the first has stopped
+            held.Release();
+            WaitUntilIdle(window);
+            EXPECT_EQ(WindowWidget(window)->windowTitle(), Utf8("第三张.csv - 设备表校核"));
+        }
+        {
+            // A file dropped while the results are written waits for them; Open stays shut.
+            window_cases::HeldRuns held;
+            files.answers = {folder.Path("结果.xlsx")};
+            Press(ListView(window, 1), QKeySequence(Qt::CTRL | Qt::Key_S));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return held.Waiting() == 1; }));
+            EXPECT_EQ(window.State(), CScheduleWnd::RunState::Writing);
+            EXPECT_FALSE(MenuEntryEnabled(window, "打开(&O)..."));
+            DropFiles(window, {second});
+            EXPECT_NE(ProgressText(window).find("写完后打开 第二张.csv"), std::string::npos) << ProgressText(window);
+            held.Release();
+            WaitUntilIdle(window);
+            EXPECT_FALSE(ReadFile(folder.Path("结果.xlsx")).empty());
+            EXPECT_EQ(WindowWidget(window)->windowTitle(), Utf8("第二张.csv - 设备表校核"));
+        }
+        {
+            // Esc during a write: the write is given up, the target left alone, the window free.
+            window_cases::HeldRuns held;
+            files.answers = {folder.Path("没写.xlsx")};
+            Press(ListView(window, 1), QKeySequence(Qt::CTRL | Qt::Key_S));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return held.Waiting() == 1; }));
+            Press(ListView(window, 1), QKeySequence(Qt::Key_Escape));
+            EXPECT_EQ(window.State(), CScheduleWnd::RunState::Idle);
+            EXPECT_TRUE(MenuEntryEnabled(window, "打开(&O)..."));
+            EXPECT_TRUE(MenuEntryEnabled(window, "保存校核结果(&S)..."));
+        }
+        EXPECT_TRUE(ReadFile(folder.Path("没写.xlsx")).empty());
+        {
+            // A run that fails where nobody expected it says so, and the window goes on.
+            window_cases::HeldRuns held;
+            Press(ListView(window, 1), QKeySequence(Qt::Key_F5));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return held.Waiting() == 1; }));
+            held.ReleaseFailing();
+            WaitUntilIdle(window);
+            EXPECT_EQ(messages.texts, std::vector<std::string>{"内部错误：测试"});
+            EXPECT_EQ(WindowWidget(window)->windowTitle(), Utf8("第二张.csv - 设备表校核"));
+        }
     });
 }
 

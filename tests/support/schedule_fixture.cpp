@@ -12,6 +12,7 @@
 
 #include "frame/number.h"
 #include "schedule/check/checks.h"
+#include "schedule/check/columns.h"
 #include "schedule/schedule.h"
 #include "schedule/system/system.h"
 
@@ -110,6 +111,7 @@ void WriteWorkbook(const std::string& path, const std::vector<Sheet>& sheets) {
     ASSERT_NE(book, nullptr);
     for (const Sheet& sheet : sheets) {
         lxw_worksheet* worksheet = workbook_add_worksheet(book, sheet.name.c_str());
+        if (sheet.hidden) worksheet_hide(worksheet);
         for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
             for (std::size_t c = 0; c < sheet.rows[r].size(); ++c) {
                 const std::string& text = sheet.rows[r][c];
@@ -283,6 +285,24 @@ Verdict VerdictOf(const std::string& text) {
 
 } // namespace
 
+namespace {
+
+// The column of zembrook-check's table that holds the input a list heads `heading` (the
+// dialog's caption): the one so named, else the one whose caption answers to that input.
+std::string InputColumn(const Table& table, const batch::Check& check, const std::string& heading) {
+    if (std::find(table.header.begin(), table.header.end(), heading) != table.header.end()) return heading;
+    for (const batch::CheckInput& input : check.inputs) {
+        if (batch::GivenCaption(check, input.key) != heading) continue;
+        for (const std::string& caption : table.header) {
+            const auto answer = batch::AnswerOf(check, batch::CaptionOf(caption), {});
+            if (answer && answer->key == input.key) return caption;
+        }
+    }
+    return heading;
+}
+
+} // namespace
+
 std::vector<std::vector<std::string>> ExpectedUnits(const Table& table, const std::string& keyword,
                                                     const std::vector<std::string>& headers) {
     const batch::Check* check = batch::FindCheck(keyword);
@@ -307,7 +327,7 @@ std::vector<std::vector<std::string>> ExpectedUnits(const Table& table, const st
                         result = true;
                     }
                 }
-                if (!result) cell = table.Field(row, heading);
+                if (!result) cell = table.Field(row, InputColumn(table, *check, heading));
             }
             cells.push_back(cell);
         }

@@ -16,6 +16,7 @@ namespace schedule_fixture {
 struct Sheet {
     std::string name;
     std::vector<std::vector<std::string>> rows;
+    bool hidden = false;
 };
 
 // A new empty folder for one test (UTF-8 path, ending without a separator); removed with it.

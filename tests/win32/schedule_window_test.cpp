@@ -17,6 +17,7 @@
 #include "schedule/schedule.h"
 #include "schedule/text/escape.h"
 #include "schedule_fixture.h"
+#include "window_cases.h"
 #include "schedule_window/commands.h"
 #include "schedule_window/scripted_window.h"
 #include "win32_inspect.h"
@@ -46,6 +47,17 @@ void RunWindow(const std::optional<std::string>& path, const std::function<void(
     });
     window.Run(path);
     EXPECT_TRUE(ran) << "the test script never ran";
+}
+
+// Pumps the window's messages until `done` (a failure after a minute).
+void WaitFor(const std::function<bool()>& done) {
+    const auto started = std::chrono::steady_clock::now();
+    while (!done() && std::chrono::steady_clock::now() - started < std::chrono::minutes(1)) {
+        Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        NoteProgress();
+    }
+    EXPECT_TRUE(done()) << "waited a minute";
 }
 
 void WaitUntilIdle(CScheduleWnd& window) {
@@ -312,22 +324,25 @@ TEST(ScheduleWindow, SavesWhatZembrookCheckWritesAndTheReportOpensInTheBrowser) 
 TEST(ScheduleWindow, CancellingARunKeepsTheScheduleShownBeforeAndABadFileSaysWhy) {
     Folder folder;
     const std::string small = folder.Path("fans.csv");
-    const std::string large = folder.Path("long.csv");
+    const std::string other = folder.Path("other.csv");
     const std::string damaged = folder.Path("damaged.xlsx");
     WriteFile(small, FanScheduleCsv());
-    WriteFile(large, LongFanScheduleCsv(300000));
+    WriteFile(other, FanScheduleCsv());
     WriteFile(damaged, std::string("PK\x03\x04") + " not a workbook");
     MessageLog messages;
     RunWindow(small, [&](CScheduleWnd& window) {
         WaitUntilIdle(window);
         const Grid units = ListRows(ListOf(window, 1));
-        DropFiles(window.GetSafeHandle(), {large});
-        ASSERT_TRUE(window.Busy());
+        window_cases::HeldRuns held; // the run goes on until the test lets it
+        DropFiles(window.GetSafeHandle(), {other});
+        WaitFor([&] { return held.Waiting() == 1; });
         const WindowHandle cancel = ChildOfClass(window.GetSafeHandle(), "Button");
         EXPECT_TRUE(IsShown(cancel));
         EXPECT_EQ(Text(cancel), "取消");
         PressKey(ListOf(window, 1), Key::Escape);
-        WaitUntilIdle(window);
+        EXPECT_FALSE(window.Busy()) << "the window waits for no run";
+        held.Release();
+        Pump();
         EXPECT_FALSE(IsShown(cancel));
         EXPECT_EQ(Text(window.GetSafeHandle()), "fans.csv - 设备表校核");
         EXPECT_EQ(ListRows(ListOf(window, 1)), units);
@@ -340,9 +355,10 @@ TEST(ScheduleWindow, CancellingARunKeepsTheScheduleShownBeforeAndABadFileSaysWhy
         EXPECT_EQ(messages.texts, (std::vector<std::string>{line}));
         EXPECT_EQ(ListRows(ListOf(window, 1)), units);
 
-        // Closing during a run stops it: the test ends.
-        DropFiles(window.GetSafeHandle(), {large});
-        ASSERT_TRUE(window.Busy());
+        // Closing during a run goes at once: the test ends, the run is told to stop.
+        window_cases::HeldRuns again;
+        DropFiles(window.GetSafeHandle(), {other});
+        WaitFor([&] { return again.Waiting() == 1; });
     });
 }
 
@@ -371,6 +387,190 @@ TEST(ScheduleWindow, TabMovesBetweenTheListsAndF5ReadsTheFileAgain) {
         const Table table = CheckedTable(csv, "");
         EXPECT_EQ(CountsOf(table).invalid, 0u);
         EXPECT_EQ(ListRows(units), ExpectedUnits(table, "fan", ListHeaders(units)));
+    });
+}
+
+struct Trust {
+    Folder folder;
+    std::string path = folder.Path("trust.xlsx");
+    Trust() { WriteWorkbook(path, window_cases::TrustWorkbook()); }
+};
+
+// Opens a sheet's unit in its dialog by Enter, `script` run on the dialog (which is closed
+// after it); returns the unit's row as the list shows it.
+std::vector<std::string> OpenUnit(CScheduleWnd& window, const char* sheet, const char* unit,
+                                  const std::function<void(WindowHandle dialog)>& script) {
+    const WindowHandle sheets = ListOf(window, 0);
+    const WindowHandle units = ListOf(window, 1);
+    ClickRow(sheets, RowNamed(sheets, sheet));
+    const int row = RowNamed(units, unit);
+    const std::vector<std::string> shown = ListRows(units)[static_cast<std::size_t>(row)];
+    ClickRow(units, row);
+    bool opened = false;
+    OnNextWindow([&](WindowHandle dialog) {
+        opened = true;
+        script(dialog);
+        PressKey(dialog, Key::Escape);
+    });
+    PressKey(units, Key::Enter);
+    EXPECT_TRUE(opened) << unit;
+    return shown;
+}
+
+TEST(ScheduleWindow, EverySheetSaysWhatBecameOfItAndNoneCostsAnother) {
+    Trust trust;
+    MessageLog messages;
+    RunWindow(trust.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        const WindowHandle sheets = ListOf(window, 0);
+        const Grid shown = ListRows(sheets);
+        ASSERT_EQ(shown.size(), std::size(window_cases::kTrustSheets));
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i][0], window_cases::kTrustSheets[i].sheet);
+            EXPECT_EQ(shown[i][1], window_cases::kTrustSheets[i].check) << shown[i][0];
+        }
+        ClickRow(sheets, RowNamed(sheets, "热水泵"));
+        EXPECT_FALSE(MenuCommandEnabled(window.GetSafeHandle(), kCommandSheetValues));
+    });
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST(ScheduleWindow, AUnitTheListCallsInvalidOpensWithItsReasonAndNoVerdict) {
+    Trust trust;
+    MessageLog messages;
+    RunWindow(trust.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        for (const window_cases::Refusal& refusal : window_cases::kRefusals) {
+            SCOPED_TRACE(refusal.unit);
+            messages.texts.clear();
+            OpenUnit(window, refusal.sheet, refusal.unit, [&](WindowHandle dialog) {
+                EXPECT_EQ(messages.texts, std::vector<std::string>{refusal.message});
+                if (refusal.field) {
+                    EXPECT_EQ(ControlId(FocusedControl(dialog)), refusal.field);
+                }
+                for (const int id : {IDC_COP_VERDICT, IDC_PCL_VERDICT}) {
+                    if (const WindowHandle label = DialogItem(dialog, id)) {
+                        EXPECT_FALSE(Paints(PaintedColours(label), kRed));
+                        EXPECT_FALSE(Paints(PaintedColours(label), kDarkGreen));
+                    }
+                }
+            });
+        }
+    });
+}
+
+TEST(ScheduleWindow, AUnitsDialogShowsWhatItsListRead) {
+    Trust trust;
+    MessageLog messages;
+    RunWindow(trust.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        for (const window_cases::ReadAsListed& unit : window_cases::kReadAsListed) {
+            SCOPED_TRACE(unit.unit);
+            std::string verdict;
+            const std::vector<std::string> shown = OpenUnit(window, unit.sheet, unit.unit, [&](WindowHandle dialog) {
+                if (unit.type >= 0) {
+                    EXPECT_EQ(ChosenItem(DialogItem(dialog, IDC_COP_TYPE)), unit.type);
+                }
+                if (unit.preheat >= 0) {
+                    EXPECT_EQ(IsTicked(DialogItem(dialog, IDC_PCL_PREHEAT_COIL)), unit.preheat == 1);
+                }
+                for (const int id : {IDC_COP_VERDICT, IDC_PCL_VERDICT}) {
+                    if (const WindowHandle label = DialogItem(dialog, id)) verdict = Text(label);
+                }
+            });
+            EXPECT_EQ(verdict, shown.back());
+        }
+    });
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST(ScheduleWindow, ValuesForAHeatingPumpSheetWhichHasNoTable) {
+    Trust trust;
+    MessageLog messages;
+    RunWindow(trust.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        const WindowHandle sheets = ListOf(window, 0);
+        const int pumps = RowNamed(sheets, "供暖循环泵");
+        ClickRow(sheets, pumps);
+        OnNextWindow([&](WindowHandle dialog) {
+            EXPECT_FALSE(DialogItem(dialog, 1190)) << "no table to look up";
+            for (std::size_t i = 0; i < window_cases::kHeatingPumpValues.size(); ++i) {
+                const int id = window_cases::kFirstValueField + static_cast<int>(i) * window_cases::kValueFieldStep;
+                TypeInto(DialogItem(dialog, id), window_cases::kHeatingPumpValues[i].value);
+            }
+            Click(DialogItem(dialog, IDOK));
+        });
+        PressKey(sheets, Key::Enter);
+        WaitUntilIdle(window);
+        const Table table = CheckedTable(trust.path, "供暖循环泵", window_cases::kHeatingPumpValues);
+        EXPECT_EQ(Tail(ListRows(sheets)[static_cast<std::size_t>(pumps)], 2), CountsRow(CountsOf(table)));
+        const WindowHandle units = ListOf(window, 1);
+        EXPECT_EQ(ListRows(units), ExpectedUnits(table, "ehr", ListHeaders(units)));
+    });
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST(ScheduleWindow, ARunIsHandedOverAndNeverWaitedFor) {
+    Folder folder;
+    const std::string first = folder.Path("first.csv");
+    const std::string second = folder.Path("second.csv");
+    const std::string third = folder.Path("third.csv");
+    for (const std::string& path : {first, second, third})
+        WriteFile(path, FanScheduleCsv());
+    MessageLog messages;
+    FileDialogs files;
+    RunWindow(first, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        const WindowHandle frame = window.GetSafeHandle();
+        const unsigned finished = window.CurrentRun();
+        RunResult late;
+        late.failure = "不该显示";
+        window.Finished(finished - 1, std::move(late));
+        window.Written(finished - 1, folder.Path("x.xlsx"), batch::Format::Xlsx, WriteResult{});
+        EXPECT_TRUE(messages.texts.empty());
+        {
+            window_cases::HeldRuns held;
+            DropFiles(frame, {second});
+            WaitFor([&] { return held.Waiting() == 1; });
+            DropFiles(frame, {third});
+            WaitFor([&] { return held.Waiting() == 1 && window.Busy(); });
+            held.Release();
+            WaitUntilIdle(window);
+            EXPECT_EQ(Text(frame), "third.csv - 设备表校核");
+        }
+        {
+            window_cases::HeldRuns held;
+            files.answers = {folder.Path("result.xlsx")};
+            PressCtrl(ListOf(window, 1), 'S');
+            WaitFor([&] { return held.Waiting() == 1; });
+            EXPECT_EQ(window.State(), CScheduleWnd::RunState::Writing);
+            EXPECT_FALSE(MenuCommandEnabled(frame, kCommandOpen));
+            DropFiles(frame, {second});
+            EXPECT_NE(ProgressText(frame).find("写完后打开 second.csv"), std::string::npos) << ProgressText(frame);
+            held.Release();
+            WaitUntilIdle(window);
+            EXPECT_FALSE(ReadFile(folder.Path("result.xlsx")).empty());
+            EXPECT_EQ(Text(frame), "second.csv - 设备表校核");
+        }
+        {
+            window_cases::HeldRuns held;
+            files.answers = {folder.Path("unwritten.xlsx")};
+            PressCtrl(ListOf(window, 1), 'S');
+            WaitFor([&] { return held.Waiting() == 1; });
+            PressKey(ListOf(window, 1), Key::Escape);
+            EXPECT_EQ(window.State(), CScheduleWnd::RunState::Idle);
+            EXPECT_TRUE(MenuCommandEnabled(frame, kCommandOpen));
+            EXPECT_TRUE(MenuCommandEnabled(frame, kCommandSave));
+        }
+        EXPECT_TRUE(ReadFile(folder.Path("unwritten.xlsx")).empty());
+        {
+            window_cases::HeldRuns held;
+            PressKey(ListOf(window, 1), Key::F5);
+            WaitFor([&] { return held.Waiting() == 1; });
+            held.ReleaseFailing();
+            WaitUntilIdle(window);
+            EXPECT_EQ(messages.texts, std::vector<std::string>{"内部错误：测试"});
+        }
     });
 }
 

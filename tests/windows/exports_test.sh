@@ -16,6 +16,7 @@ CQueryDlgControlor::~CQueryDlgControlor()
 CQueryDlgControlor::~CQueryDlgControlor()
 CQueryDlgControlor::~CQueryDlgControlor()
 CQueryDlgControlor::CreateAndShowDlg(CWnd*, $string, $string)
+CQueryDlgControlor::GetCell(int&, int&)
 CQueryDlgControlor::GetValue($string&)
 typeinfo for CQueryDlgControlor
 vtable for CQueryDlgControlor

@@ -146,6 +146,12 @@ std::string StatusText(CScheduleWnd& window) {
     return status ? status->text().toStdString() : std::string();
 }
 
+std::string ProgressText(CScheduleWnd& window) {
+    auto* frame = qobject_cast<QMainWindow*>(WindowWidget(window));
+    const QLabel* progress = frame->statusBar()->findChild<QLabel*>(QStringLiteral("progressText"));
+    return progress && progress->isVisible() ? progress->text().toStdString() : std::string();
+}
+
 namespace {
 QAction* MenuAction(CScheduleWnd& window, const char* text) {
     auto* frame = qobject_cast<QMainWindow*>(WindowWidget(window));

@@ -37,8 +37,9 @@ void ClickRow(QTableView* list, int row);
 void Press(QWidget* target, QKeySequence keys);
 // Files dropped on the window, as a file manager drops them.
 void DropFiles(CScheduleWnd& window, const std::vector<std::string>& paths);
-// The status line's text.
+// The status line's text, and the text beside its progress bar.
 std::string StatusText(CScheduleWnd& window);
+std::string ProgressText(CScheduleWnd& window);
 // Whether the menu entry with this text is enabled, and checked.
 bool MenuEntryEnabled(CScheduleWnd& window, const char* text);
 bool MenuEntryChecked(CScheduleWnd& window, const char* text);

@@ -11,6 +11,7 @@
 
 #include "platform/win32/utf16.h"
 #include "platform/win32/window.h"
+#include "win32_driver.h"
 #include "win32_loop.h"
 
 namespace win32_test {
@@ -183,6 +184,16 @@ WindowHandle DialogItem(WindowHandle dialog, int id) {
 
 bool IsTicked(WindowHandle button) {
     return ::SendMessageW(HwndOf(button), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+int ChosenItem(WindowHandle combo) {
+    return static_cast<int>(::SendMessageW(HwndOf(combo), CB_GETCURSEL, 0, 0));
+}
+
+std::string ProgressText(WindowHandle frame) {
+    // The window's own static control beside the bar (its ID the frame's, 0x7105).
+    HWND text = ::GetDlgItem(HwndOf(frame), 0x7105);
+    return text && ::IsWindowVisible(text) ? Text(HandleOf(text)) : std::string();
 }
 
 void ChooseMenuCommand(WindowHandle frame, unsigned command) {

@@ -32,6 +32,10 @@ std::vector<std::string> MenuTexts(WindowHandle frame);
 // A dialog's control by its ID; whether a check box is ticked.
 WindowHandle DialogItem(WindowHandle dialog, int id);
 bool IsTicked(WindowHandle button);
+// The row a drop-down list has chosen (-1: none).
+int ChosenItem(WindowHandle combo);
+// The text beside the status line's progress bar, while it shows.
+std::string ProgressText(WindowHandle frame);
 // A menu entry chosen: its command sent to the window, as the menu sends it.
 void ChooseMenuCommand(WindowHandle frame, unsigned command);
 // A shown child window of this class, by the order they were made (0: the first).

@@ -1,0 +1,152 @@
+// What the 设备表校核 window's tests of both backends hold it to, as data: a workbook of the
+// faults a review found, and what its lists and a unit's dialog must show of each.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <stdexcept>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "res/resource.h"
+#include "schedule/check/row.h"
+#include "schedule_fixture.h"
+#include "schedule_window/background_job.h"
+
+namespace window_cases {
+
+// Units its list calls 输入无效 (types that fit no row, a limit and a cell both, a COP no
+// chiller has), types in words, an allowance ticked as 是; a heating pump sheet that lacks ΣL and
+// Δt (values for the whole sheet, a check without a table), one whose Δt is captioned 温差(℃); a
+// sheet with two columns for one input; a hidden sheet.
+inline std::vector<schedule_fixture::Sheet> TrustWorkbook() {
+    return {
+        {"冷水机组",
+         {{"编号", "机组类型", "制冷量(kW)", "性能系数(W/W)"},
+          {"CH-1", "离心式", "1406", "5.6"},
+          {"CH-2", "螺杆式", "703", "4.2"},
+          {"CH-3", "", "450", "4.9"},
+          {"CH-4", "水冷－螺杆式", "450", "4.3"},
+          {"CH-5", "水冷-螺杆式", "450", "43"}}},
+        {"风机",
+         {{"编号", "风机全压(Pa)", "总效率(%)", "限值", "单元格", "预热盘管"},
+          {"AHU-1", "1200", "72", "", "两管制定风量系统/办公建筑/粗效过滤", "否"},
+          {"AHU-2", "1440", "80", "", "两管制定风量系统/办公建筑/粗效过滤", "是"},
+          {"AHU-3", "1200", "72", "0.42", "两管制定风量系统/办公建筑/粗效过滤", ""}}},
+        {"供暖循环泵",
+         {{"编号", "轴功率(kW)", "供热负荷(kW)", "电机和传动效率(%)"},
+          {"RP-1", "7.5", "1200", "82"},
+          {"RP-2", "11", "1200", "78"}}},
+        {"热水泵",
+         {{"编号", "轴功率(kW)", "供热负荷(kW)", "电机和传动效率(%)", "温差(℃)", "主干线长度(m)"},
+          {"HP-1", "7.5", "1200", "82", "5", "650"}}},
+        {"空调水泵",
+         {{"编号", "扬程", "扬程(m)", "水泵效率(%)", "供回水温差(℃)", "单元格"},
+          {"CHWP-1", "32", "32", "76", "5", "空调冷水管道"}}},
+        {"旧版", {{"编号", "风机全压(Pa)", "总效率(%)", "限值"}, {"F-1", "800", "70", "0.42"}}, true},
+    };
+}
+
+// The 校核 column of each sheet.
+struct SheetRow {
+    const char* sheet;
+    const char* check;
+};
+inline const SheetRow kTrustSheets[] = {
+    {"冷水机组", "冷水机组制冷性能系数(COP)"},
+    {"风机", "风机单位风量耗功率限值"},
+    {"供暖循环泵", "缺少统一取值：设计供回水温差△t(℃)、室外主干线总长度∑L(m)"},
+    {"热水泵", "水泵耗电输热比(EHR)"},
+    {"空调水泵",
+     "无法校核水系统输送能效比：第1行 两列都可作 head（扬程）：“扬程”和“扬程(m)”，请用 --map head=表头 指定"},
+    {"旧版", "未校核（隐藏）"},
+};
+
+// A unit the list calls 输入无效: its dialog opens with the list's words and no verdict, the
+// field at fault focused (0: the fault is in no field of the dialog).
+struct Refusal {
+    const char* sheet;
+    const char* unit;
+    const char* message;
+    int field;
+};
+inline const Refusal kRefusals[] = {
+    {"冷水机组", "CH-2", "输入无效：机组类型不明：螺杆式（水冷还是风冷？）（机组类型）", 0},
+    {"冷水机组", "CH-3",
+     "输入无效：机组类型不明：没有填写（可写 离心式，或 水冷/风冷 加 螺杆式、活塞式、涡旋式（如 水冷螺杆式），或 0~4）"
+     "（机组类型）",
+     0},
+    {"冷水机组", "CH-5", "输入无效：超出合理范围 1~15 W/W，请检查单位（性能系数(W/W)）", IDC_COP_VALUE},
+    {"风机", "AHU-3", "输入无效：limit 和 cell 只能填一个（单元格）", 0},
+};
+
+// A unit judged from words: its dialog shows what the list read, and the same verdict.
+struct ReadAsListed {
+    const char* sheet;
+    const char* unit;
+    int type;    // the drop-down's row; -1: no drop-down
+    int preheat; // the preheat box; -1: none
+};
+inline const ReadAsListed kReadAsListed[] = {
+    {"冷水机组", "CH-1", 2, -1}, // 离心式 is the water-cooled centrifugal row
+    {"冷水机组", "CH-4", 1, -1}, // a full-width dash
+    {"风机", "AHU-2", -1, 1},    // 是 ticks the box
+    {"风机", "AHU-1", -1, 0},
+};
+
+// 补充统一取值 for the heating pumps: a field a value, no table to look up.
+inline const std::vector<batch::Given> kHeatingPumpValues = {{"delta_t", "10"}, {"length", "650"}};
+inline constexpr int kFirstValueField = 1111; // the dialog's fields, three IDs apart
+inline constexpr int kValueFieldStep = 3;
+
+// While it lives, every run the window starts waits at its start until Release (or until the
+// window stops it): a test drives the window with a run going, as long as it needs.
+class HeldRuns {
+public:
+    HeldRuns() {
+        m_previous = BackgroundRuns::SetGate([this](const BackgroundRuns::Run& run) {
+            std::unique_lock lock(m_mutex);
+            ++m_waiting;
+            m_changed.notify_all();
+            while (!m_released && !run.Stopped())
+                m_changed.wait_for(lock, std::chrono::milliseconds(20));
+            --m_waiting;
+            if (m_throw && !run.Stopped()) throw std::runtime_error("测试");
+        });
+    }
+    ~HeldRuns() {
+        Release();
+        BackgroundRuns::SetGate(m_previous);
+    }
+    HeldRuns(const HeldRuns&) = delete;
+    HeldRuns& operator=(const HeldRuns&) = delete;
+
+    // How many runs wait now.
+    int Waiting() {
+        std::lock_guard lock(m_mutex);
+        return m_waiting;
+    }
+    void Release() {
+        std::lock_guard lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+    // The runs let go fail where nobody expected it.
+    void ReleaseFailing() {
+        std::lock_guard lock(m_mutex);
+        m_throw = true;
+        m_released = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_waiting = 0;
+    bool m_released = false;
+    bool m_throw = false;
+    BackgroundRuns::RunGate m_previous;
+};
+
+} // namespace window_cases
