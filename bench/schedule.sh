@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # zembrook-check on a large schedule: a generated 200 000-row EHR file checked by the program
-# and by bench/ehr_check.py (the same reading, checks and writing in Python's csv module),
-# interleaved, best CPU time (user + system) and median wall time of each and their ratio; then
+# and by the yardstick, ../shared/bench/plain_ehr.py (the EHR check as a plain script with
+# Python's csv module writes it; bench/ehr_check.py, which does more per row, where the yardstick
+# is not there), interleaved, best CPU time (user + system) and median wall time of each and
+# their ratio (goal: at least 10x less CPU); then
 # the peak memory of the program on 1 000 000 rows, as CSV in and out and as GBK in and out;
 # then a 4-sheet project workbook of 4 x 50 000 units into one .xlsx.
 # Usage: bench/schedule.sh [RUNS]   (default 5)
@@ -38,10 +40,15 @@ measure() {
 }
 
 generate 200000 "$work/ehr200k.csv"
+yardstick=../shared/bench/plain_ehr.py
+if [ ! -f "$yardstick" ]; then
+  echo "(no $yardstick here: measured against bench/ehr_check.py)"
+  yardstick=bench/ehr_check.py
+fi
 ours=() python=()
 for ((i = 0; i < runs; i++)); do
   ours+=("$(measure "$program" ehr "$work/ehr200k.csv" -o "$work/ours.csv")")
-  python+=("$(measure python3 bench/ehr_check.py "$work/ehr200k.csv" "$work/python.csv")")
+  python+=("$(measure python3 "$yardstick" "$work/ehr200k.csv" "$work/python.csv")")
 done
 cmp -s "$work/ours.csv" "$work/python.csv" || echo "warning: the two tables differ"
 # The best CPU time and the median wall time of "CPU wall peak" lines.
@@ -56,7 +63,7 @@ read -r ours_cpu ours_wall <<<"$(summary "${ours[@]}")"
 read -r python_cpu python_wall <<<"$(summary "${python[@]}")"
 echo "200 000 EHR rows, $runs runs each (best CPU s, median wall s)"
 echo "  zembrook-check:      $ours_cpu CPU  $ours_wall wall"
-echo "  Python csv script:   $python_cpu CPU  $python_wall wall"
+printf "  %-21s%s CPU  %s wall\n" "$(basename "$yardstick"):" "$python_cpu" "$python_wall"
 awk -v a="$python_cpu" -v b="$ours_cpu" -v c="$python_wall" -v d="$ours_wall" \
   'BEGIN { printf "  faster by:           %.1fx CPU  %.1fx wall\n", a / b, c / d }'
 

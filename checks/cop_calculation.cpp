@@ -7,15 +7,22 @@ namespace cop {
 
 std::optional<Calculation> Calculate(int typeIndex, double capacity, double cop, Detail detail,
                                      std::span<const std::string> written) {
+    Calculation calculation;
+    if (!Calculate(typeIndex, capacity, cop, detail, written, calculation)) return std::nullopt;
+    return calculation;
+}
+
+bool Calculate(int typeIndex, double capacity, double cop, Detail detail, std::span<const std::string> written,
+               Calculation& calculation) {
     const std::optional<double> minimum = MinimumCop(typeIndex, capacity);
-    if (!minimum) return std::nullopt;
+    if (!minimum) return false;
     const bool complies = Complies(cop, *minimum);
 
-    Calculation calculation;
+    if (detail == Detail::Full) calculation = Calculation{};
     SetOutcome(calculation, cop, *minimum, cop - *minimum, complies,
                VerdictText(complies, *minimum));
     calculation.source = TableSource(kTableTitle, {*TableCell(typeIndex, capacity)});
-    if (detail == Detail::Outcome) return calculation;
+    if (detail == Detail::Outcome) return true;
     calculation.title = kCopDialog.title;
 
     calculation.inputs = {
@@ -26,7 +33,7 @@ std::optional<Calculation> Calculate(int typeIndex, double capacity, double cop,
     };
     calculation.limitWorking = calculation.limit;
     calculation.marginWorking = "COP - 限值";
-    return calculation;
+    return true;
 }
 
 } // namespace cop

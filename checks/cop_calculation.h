@@ -14,5 +14,8 @@ namespace cop {
 // `written`: how the type, capacity and COP came to their values (WrittenInput).
 std::optional<Calculation> Calculate(int typeIndex, double capacity, double cop,
                                      Detail detail = Detail::Full, std::span<const std::string> written = {});
+// The same into `calculation`, whose room is reused; false where the table has no band.
+bool Calculate(int typeIndex, double capacity, double cop, Detail detail, std::span<const std::string> written,
+               Calculation& calculation);
 
 } // namespace cop

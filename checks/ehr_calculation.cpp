@@ -28,15 +28,21 @@ const char* SourceOf(double length) {
 } // namespace
 
 Calculation Calculate(const Inputs& in, Detail detail, std::span<const std::string> written) {
+    Calculation calculation;
+    Calculate(in, detail, written, calculation);
+    return calculation;
+}
+
+void Calculate(const Inputs& in, Detail detail, std::span<const std::string> written, Calculation& calculation) {
     const double actual = ActualRatio(in.shaftPower, in.heatLoad, in.efficiency);
     const double allowed = AllowedRatio(in.deltaT, in.length);
     const bool complies = Complies(actual, allowed);
 
-    Calculation calculation;
+    if (detail == Detail::Full) calculation = Calculation{};
     SetOutcome(calculation, actual, allowed, allowed - actual, complies,
                complies ? kCompliantText : kNonCompliantText);
     calculation.source = SourceOf(in.length);
-    if (detail == Detail::Outcome) return calculation;
+    if (detail == Detail::Outcome) return;
     calculation.title = kEhrDialog.title;
 
     // The captions name the symbols of the formulas themselves.
@@ -55,7 +61,6 @@ Calculation Calculate(const Inputs& in, Detail detail, std::span<const std::stri
     };
     calculation.limitWorking = "EHR2 = " + calculation.limit;
     calculation.marginWorking = "EHR2 - EHR1";
-    return calculation;
 }
 
 } // namespace ehr

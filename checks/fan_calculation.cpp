@@ -7,18 +7,23 @@
 namespace fan {
 
 Calculation Calculate(const Inputs& in, Detail detail, std::span<const std::string> written) {
+    Calculation calculation;
+    Calculate(in, detail, written, calculation);
+    return calculation;
+}
+
+void Calculate(const Inputs& in, Detail detail, std::span<const std::string> written, Calculation& calculation) {
     const double limit = EffectiveLimit(in.pickedLimit, in.preheatCoil, in.preheatAllowance,
                                         in.wetFilm, in.wetFilmAllowance);
     const double unitPower = UnitPower(in.pressure, in.efficiency);
     const bool complies = Complies(unitPower, limit);
 
-    Calculation calculation;
+    if (detail == Detail::Full) calculation = Calculation{};
     SetOutcome(calculation, unitPower, limit, limit - unitPower, complies,
                complies ? kCompliantText : kNonCompliantText);
 
     // The allowances of the ticked boxes raise the picked value, each named by its box.
-    std::string sum = InputText(in.pickedLimit);
-    calculation.source = std::string(in.limitSource);
+    calculation.source = in.limitSource;
     const struct {
         bool ticked;
         double allowance;
@@ -29,11 +34,14 @@ Calculation Calculate(const Inputs& in, Detail detail, std::span<const std::stri
     for (const auto& allowance : allowances) {
         if (!allowance.ticked) continue;
         raised = true;
-        sum += " + " + InputText(allowance.allowance);
         calculation.source += std::string("；") + CaptionOf(kPclDialog, allowance.fieldId) + " " +
                               InputText(allowance.allowance);
     }
-    if (detail == Detail::Outcome) return calculation;
+    if (detail == Detail::Outcome) return;
+    std::string sum = InputText(in.pickedLimit);
+    for (const auto& allowance : allowances) {
+        if (allowance.ticked) sum += " + " + InputText(allowance.allowance);
+    }
     calculation.title = kPclDialog.title;
 
     calculation.inputs = {
@@ -45,7 +53,6 @@ Calculation Calculate(const Inputs& in, Detail detail, std::span<const std::stri
                             FractionText(in.efficiency) + ") = " + FormatFixed6(unitPower)};
     calculation.limitWorking = raised ? sum + " = " + calculation.limit : calculation.limit;
     calculation.marginWorking = "限值 - Ws";
-    return calculation;
 }
 
 } // namespace fan

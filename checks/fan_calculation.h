@@ -25,5 +25,7 @@ struct Inputs {
 // value finite.
 // `written`: how P and ηt came to their values (WrittenInput).
 Calculation Calculate(const Inputs& in, Detail detail = Detail::Full, std::span<const std::string> written = {});
+// The same into `calculation`, whose room is reused.
+void Calculate(const Inputs& in, Detail detail, std::span<const std::string> written, Calculation& calculation);
 
 } // namespace fan

@@ -7,14 +7,20 @@
 namespace water {
 
 Calculation Calculate(const Inputs& in, Detail detail, std::span<const std::string> written) {
+    Calculation calculation;
+    Calculate(in, detail, written, calculation);
+    return calculation;
+}
+
+void Calculate(const Inputs& in, Detail detail, std::span<const std::string> written, Calculation& calculation) {
     const double ratio = TransportRatio(in.head, in.deltaT, in.efficiency);
     const bool complies = Complies(ratio, in.maximum);
 
-    Calculation calculation;
+    if (detail == Detail::Full) calculation = Calculation{};
     SetOutcome(calculation, ratio, in.maximum, in.maximum - ratio, complies,
                complies ? kCompliantText : kNonCompliantText);
-    calculation.source = std::string(in.limitSource);
-    if (detail == Detail::Outcome) return calculation;
+    calculation.source = in.limitSource;
+    if (detail == Detail::Outcome) return;
     calculation.title = kWstEERDialog.title;
 
     calculation.inputs = {
@@ -28,7 +34,6 @@ Calculation Calculate(const Inputs& in, Detail detail, std::span<const std::stri
                             ") = " + FormatFixed6(ratio)};
     calculation.limitWorking = calculation.limit;
     calculation.marginWorking = "限值 - ER";
-    return calculation;
 }
 
 } // namespace water

@@ -22,5 +22,7 @@ struct Inputs {
 // every value finite.
 // `written`: how H, Δt and η came to their values (WrittenInput).
 Calculation Calculate(const Inputs& in, Detail detail = Detail::Full, std::span<const std::string> written = {});
+// The same into `calculation`, whose room is reused.
+void Calculate(const Inputs& in, Detail detail, std::span<const std::string> written, Calculation& calculation);
 
 } // namespace water

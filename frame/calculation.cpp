@@ -29,12 +29,12 @@ std::string TableNumber(std::string_view tableTitle) {
 } // namespace
 
 void SetOutcome(Calculation& calculation, double value, double limit, double margin, bool complies,
-                std::string verdict) {
+                std::string_view verdict) {
     calculation.value = FormatFixed6(value);
     calculation.limit = FormatFixed6(limit);
     calculation.margin = FormatFixed6(margin);
     calculation.complies = complies;
-    calculation.verdict = std::move(verdict);
+    calculation.verdict = verdict;
 }
 
 std::vector<std::string> CalculationLines(const Calculation& calculation, std::string_view name) {

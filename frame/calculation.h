@@ -36,7 +36,7 @@ enum class Detail { Outcome, Full };
 // Sets the checked value and its limit, both in "%f", the margin (`marginWorking` says which
 // way it is taken) and the verdict.
 void SetOutcome(Calculation& calculation, double value, double limit, double margin, bool complies,
-                std::string verdict);
+                std::string_view verdict);
 
 // The block's lines. A unit's name heads it where it has one (a row of a schedule); without a
 // name (a dialog) the check's title does.

@@ -95,7 +95,7 @@ public:
         while (next(record)) {
             const table::Record& row = AsPercentages(record);
             std::string cell;
-            const Outcome outcome = Evaluate(row, detail, cell);
+            const Outcome& outcome = Evaluate(row, detail, cell);
             summary.exitStatus = std::max(summary.exitStatus, Status(outcome));
             ++summary.counts[static_cast<std::size_t>(outcome.status)];
             OutputRow(row, outcome);
@@ -150,8 +150,7 @@ private:
         if (!m_typed) return record;
         bool any = false;
         for (std::size_t j = 0; j < m_layout.carried.size() && !any; ++j)
-            any = IsPercentColumn(m_check, m_layout.carriedKeys[j]) &&
-                  record.KindOf(m_layout.carried[j]) == table::Kind::Percent;
+            any = m_layout.carriedPercents[j] && record.KindOf(m_layout.carried[j]) == table::Kind::Percent;
         if (!any) return record;
         m_percentages.Clear(record.line);
         for (const table::Cell& cell : record.Cells()) {
@@ -159,7 +158,7 @@ private:
             table::Kind kind = cell.kind;
             const auto j = std::find(m_layout.carried.begin(), m_layout.carried.end(), cell.column);
             if (kind == table::Kind::Percent && j != m_layout.carried.end() &&
-                IsPercentColumn(m_check, m_layout.carriedKeys[static_cast<std::size_t>(j - m_layout.carried.begin())])) {
+                m_layout.carriedPercents[static_cast<std::size_t>(j - m_layout.carried.begin())]) {
                 if (const std::optional<double> stored = ReadWholeNumber(text)) {
                     m_percent = xlsx::PercentText(*stored);
                     text = m_percent;
@@ -217,16 +216,19 @@ private:
     }
 
     // The row's outcome; for an invalid row also the text of the cell at fault, in `shown`.
-    Outcome Evaluate(const table::Record& record, Detail detail, std::string& shown) {
-        Outcome outcome;
+    const Outcome& Evaluate(const table::Record& record, Detail detail, std::string& shown) {
+        Outcome& outcome = m_outcome;
+        outcome.choices = {};
         m_shown.fill(std::nullopt);
         m_problemKey.clear();
         if (const auto stray = FindStrayValue(m_layout, record)) {
+            outcome.status = Outcome::Status::Invalid;
+            outcome.calculation = nullptr;
             outcome.problem = stray->problem;
             shown = stray->text;
         } else {
             Row row(m_check, m_layout, record);
-            outcome = m_check.evaluate(row, detail);
+            m_check.evaluate(row, detail, m_calculation, outcome);
             for (std::size_t i = 0; i < m_layout.shownKeys.size() && i < m_shown.size(); ++i)
                 m_shown[i] = row.Shown(i);
             if (outcome.status != Outcome::Status::Invalid) return outcome;
@@ -271,7 +273,7 @@ private:
         std::size_t k = 0;
         for (std::size_t j = 0; j < m_layout.carried.size(); ++j) {
             const std::size_t field = m_layout.carried[j];
-            const bool number = IsNumberColumn(m_check, m_layout.carriedKeys[j]);
+            const bool number = m_layout.carriedNumbers[j];
             if (field >= kGivenField) {
                 m_row.Add(k++, FieldText(m_layout, record, field),
                           number ? table::Kind::Number : table::Kind::Text);
@@ -290,7 +292,7 @@ private:
             m_row.Add(k++, value && std::isfinite(*value) ? InputText(*value) : std::string(), table::Kind::Number);
         }
         // The results: the calculation's own figures and words, none for an invalid row.
-        const Calculation* calculation = outcome.calculation ? &*outcome.calculation : nullptr;
+        const Calculation* calculation = outcome.calculation;
         for (const ResultColumn& column : m_check.resultColumns)
             m_row.Add(k++, calculation ? std::string_view(calculation->*column.figure) : "",
                       table::Kind::Number);
@@ -312,6 +314,8 @@ private:
     std::string m_percent;
     std::string m_name;
     std::string m_problemKey; // the input an invalid row's problem lies in
+    Outcome m_outcome;        // the row's, and its calculation: their room kept from row to row
+    Calculation m_calculation;
     std::array<std::optional<double>, 8> m_shown{};
 };
 

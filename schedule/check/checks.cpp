@@ -28,20 +28,20 @@ constexpr char kNoLimit[] = "请给出 limit 或 cell";
 constexpr char kUnknownCell[] = "表中没有这个单元格";
 constexpr char kNegativeLimit[] = "限值不能为负数";
 
-Outcome Invalid(Problem problem) {
-    Outcome outcome;
+void Invalid(Problem problem, Outcome& outcome) {
+    outcome.status = Outcome::Status::Invalid;
+    outcome.calculation = nullptr;
     outcome.problem = std::move(problem);
-    return outcome;
 }
 
-Outcome Invalid(const Row& row) {
-    return Invalid(*row.GetProblem());
+void Invalid(const Row& row, Outcome& outcome) {
+    Invalid(*row.GetProblem(), outcome);
 }
 
-Outcome Judged(Calculation calculation) {
-    const auto status =
-        calculation.complies ? Outcome::Status::Complies : Outcome::Status::NonCompliant;
-    return {status, std::move(calculation), {}, {}};
+void Judged(const Calculation& calculation, Outcome& outcome) {
+    outcome.status = calculation.complies ? Outcome::Status::Complies : Outcome::Status::NonCompliant;
+    outcome.calculation = &calculation;
+    outcome.problem = {};
 }
 
 // The first of these values that is infinite or not a number: no verdict rests on it.
@@ -100,30 +100,29 @@ std::optional<PickedLimit> ReadLimit(Row& row, const char* tableTitle) {
     return PickedLimit{*value, kGivenSource, "limit"};
 }
 
-Outcome EvaluateCop(Row& row, Detail detail) {
+void EvaluateCop(Row& row, Detail detail, Calculation& calculation, Outcome& outcome) {
     const ChillerType type = ReadChillerType(row.Text("type"), row.Text("cooling"));
     if (!type.index) row.Reject(type.problem, "type");
     const auto capacity = row.Positive("capacity", cop::kNonPositiveCapacityMessage);
     const auto value = row.Positive("cop", kNotPositive);
-    if (row.GetProblem()) return Invalid(row);
+    if (row.GetProblem()) return Invalid(row, outcome);
 
     if (const char* column = FirstNotFinite({{"capacity", *capacity}, {"cop", *value}}))
-        return Invalid({kInvalidResultMessage, column});
+        return Invalid({kInvalidResultMessage, column}, outcome);
     const std::vector<std::string> written = WrittenInputs(row, detail, {"type", "capacity", "cop"});
-    std::optional<Calculation> calculation = cop::Calculate(*type.index, *capacity, *value, detail, written);
-    if (!calculation) return Invalid({cop::kNonPositiveCapacityMessage, "capacity"});
-    Outcome outcome = Judged(std::move(*calculation));
+    if (!cop::Calculate(*type.index, *capacity, *value, detail, written, calculation))
+        return Invalid({cop::kNonPositiveCapacityMessage, "capacity"}, outcome);
+    Judged(calculation, outcome);
     outcome.choices.type = *type.index;
-    return outcome;
 }
 
-Outcome EvaluateEhr(Row& row, Detail detail) {
+void EvaluateEhr(Row& row, Detail detail, Calculation& calculation, Outcome& outcome) {
     const auto shaftPower = row.Positive("shaft_power", kNotPositive);
     const auto heatLoad = row.Positive("heat_load", kNotPositive);
     const auto efficiency = row.Percentage("efficiency", ehr::kEfficiencyMessage);
     const auto deltaT = row.Positive("delta_t", kNotPositive);
     const auto length = row.NotNegative("length");
-    if (row.GetProblem()) return Invalid(row);
+    if (row.GetProblem()) return Invalid(row, outcome);
 
     if (const char* column = FirstNotFinite(
             {{"shaft_power", *shaftPower},
@@ -132,19 +131,20 @@ Outcome EvaluateEhr(Row& row, Detail detail) {
              {"length", *length},
              {"ehr1", ehr::ActualRatio(*shaftPower, *heatLoad, *efficiency)},
              {"ehr2", ehr::AllowedRatio(*deltaT, *length)}}))
-        return Invalid({kInvalidResultMessage, column});
+        return Invalid({kInvalidResultMessage, column}, outcome);
     const std::vector<std::string> written =
         WrittenInputs(row, detail, {"shaft_power", "heat_load", "efficiency", "delta_t", "length"});
-    return Judged(ehr::Calculate({*shaftPower, *heatLoad, *efficiency, *deltaT, *length}, detail, written));
+    ehr::Calculate({*shaftPower, *heatLoad, *efficiency, *deltaT, *length}, detail, written, calculation);
+    Judged(calculation, outcome);
 }
 
-Outcome EvaluateFan(Row& row, Detail detail) {
+void EvaluateFan(Row& row, Detail detail, Calculation& calculation, Outcome& outcome) {
     const auto pressure = row.Positive("pressure", kNotPositive);
     const auto efficiency = row.Percentage("efficiency", fan::kEfficiencyMessage);
     const auto picked = ReadLimit(row, fan::kTableTitle);
     const auto preheatCoil = row.Flag("preheat_coil");
     const auto wetFilm = row.Flag("wet_film");
-    if (row.GetProblem()) return Invalid(row);
+    if (row.GetProblem()) return Invalid(row, outcome);
 
     // The same allowances the dialog's fields show.
     const fan::Inputs inputs{*pressure,    *efficiency,
@@ -157,28 +157,29 @@ Outcome EvaluateFan(Row& row, Detail detail) {
     if (const char* column = FirstNotFinite({{"pressure", *pressure},
                                              {picked->column.c_str(), limit},
                                              {"ws", fan::UnitPower(*pressure, *efficiency)}}))
-        return Invalid({kInvalidResultMessage, column});
-    Outcome outcome = Judged(fan::Calculate(inputs, detail, WrittenInputs(row, detail, {"pressure", "efficiency"})));
+        return Invalid({kInvalidResultMessage, column}, outcome);
+    fan::Calculate(inputs, detail, WrittenInputs(row, detail, {"pressure", "efficiency"}), calculation);
+    Judged(calculation, outcome);
     outcome.choices.preheatCoil = *preheatCoil;
     outcome.choices.wetFilm = *wetFilm;
-    return outcome;
 }
 
-Outcome EvaluateWater(Row& row, Detail detail) {
+void EvaluateWater(Row& row, Detail detail, Calculation& calculation, Outcome& outcome) {
     const auto head = row.Positive("head", kNotPositive);
     const auto deltaT = row.Positive("delta_t", kNotPositive);
     const auto efficiency = row.Percentage("efficiency", water::kEfficiencyMessage);
     const auto picked = ReadLimit(row, water::kTableTitle);
-    if (row.GetProblem()) return Invalid(row);
+    if (row.GetProblem()) return Invalid(row, outcome);
 
     if (const char* column =
             FirstNotFinite({{"head", *head},
                             {"delta_t", *deltaT},
                             {picked->column.c_str(), picked->value},
                             {"er", water::TransportRatio(*head, *deltaT, *efficiency)}}))
-        return Invalid({kInvalidResultMessage, column});
-    return Judged(water::Calculate({*head, *deltaT, *efficiency, picked->value, picked->source}, detail,
-                                   WrittenInputs(row, detail, {"head", "delta_t", "efficiency"})));
+        return Invalid({kInvalidResultMessage, column}, outcome);
+    water::Calculate({*head, *deltaT, *efficiency, picked->value, picked->source}, detail,
+                     WrittenInputs(row, detail, {"head", "delta_t", "efficiency"}), calculation);
+    Judged(calculation, outcome);
 }
 
 // Inputs made from others. Each in the order its formula writes it.
@@ -376,7 +377,9 @@ std::optional<std::string> GivenValueProblem(const Check& check, const Given& gi
     const table::Record empty;
     Row row(check, layout, empty);
     row.Watch(given.key);
-    const Outcome outcome = check.evaluate(row, Detail::Outcome);
+    Calculation calculation;
+    Outcome outcome;
+    check.evaluate(row, Detail::Outcome, calculation, outcome);
     std::optional<Problem> problem = row.WatchedProblem();
     if (!problem && outcome.status == Outcome::Status::Invalid && outcome.problem.column == given.key)
         problem = outcome.problem;

@@ -25,8 +25,9 @@ struct ReadChoices {
 struct Outcome {
     enum class Status { Complies, NonCompliant, Invalid };
     Status status = Status::Invalid;
-    std::optional<Calculation> calculation; // a judged row's, written out
-    Problem problem;                        // why the row is invalid
+    // A judged row's calculation, written out: kept by whoever evaluated the row, and reused.
+    const Calculation* calculation = nullptr;
+    Problem problem; // why the row is invalid
     ReadChoices choices;
 };
 
@@ -72,8 +73,9 @@ struct Check {
     std::vector<ResultColumn> resultColumns;               // the computed values
     const char* valueHeading;                              // the checked value in a report
     const char* limitHeading;                              // and its limit
-    // A row's outcome, its calculation written out to `detail`.
-    Outcome (*evaluate)(Row& row, Detail detail);
+    // A row's outcome, into `outcome`; a judged row's calculation written out to `detail` into
+    // `calculation`, which the caller keeps from row to row so that its room is reused.
+    void (*evaluate)(Row& row, Detail detail, Calculation& calculation, Outcome& outcome);
 };
 
 std::span<const Check> Checks();

@@ -293,6 +293,14 @@ std::variant<Layout, Problem> ReadHeader(const Check& check, const std::vector<C
     }
     if (!missing.empty()) return Problem{kMissingColumn + missing, ""};
 
+    // Each column's quantity, looked up once for every row to come.
+    for (InputPlace& place : layout.places)
+        place.term = TermOf(check, place.key);
+    for (const std::string& key : layout.carriedKeys) {
+        layout.carriedNumbers.push_back(IsNumberColumn(check, key));
+        layout.carriedPercents.push_back(IsPercentColumn(check, key));
+    }
+
     // What the check reads in another unit, or makes from other columns, is written in the
     // standard's unit in a column of its own, so that every output shows what was checked.
     for (InputPlace& place : layout.places) {

@@ -37,6 +37,7 @@ struct InputPlace {
     std::size_t field = 0; // a column's field; a given value's kGivenField + its index
     Measure unit{Quantity::Text, "", {}};   // a column's, the standard's where its caption writes none
     const Derivation* derivation = nullptr;
+    const Term* term = nullptr;    // what it holds: its quantity and range
     std::size_t shown = kNotShown; // its column among those written in the standard's unit
     static constexpr std::size_t kNotShown = static_cast<std::size_t>(-1);
 };
@@ -47,6 +48,8 @@ struct Layout {
     bool anyUnnamed = false;                 // some field has no caption
     std::vector<std::size_t> carried;        // the fields copied to the output, in input order
     std::vector<std::string> carriedKeys;    // each one's input key, or ""
+    std::vector<bool> carriedNumbers;        // each one read as a number (an input of a quantity)
+    std::vector<bool> carriedPercents;       // and as a percentage (an efficiency)
     std::vector<Given> given;                // the given values, fields kGivenField and on
     std::vector<std::string> givenCaptions;  // their columns' names: the dialog's captions
     std::vector<std::string> shownKeys;      // inputs written in the standard's unit, in order

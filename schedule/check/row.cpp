@@ -47,14 +47,13 @@ bool Row::Has(std::string_view column) const {
     return m_layout.Has(column);
 }
 
-std::string_view Row::View(std::string_view column) const {
-    const InputPlace* place = m_layout.Find(column);
+std::string_view Row::View(const InputPlace* place) const {
     if (!place || place->from == InputPlace::From::Derived) return {};
     return Trimmed(FieldText(m_layout, m_record, place->field));
 }
 
 std::string Row::Text(std::string_view column) const {
-    return std::string(View(column));
+    return std::string(View(m_layout.Find(column)));
 }
 
 std::optional<double> Row::Written(std::string_view column, std::string_view text) {
@@ -68,23 +67,25 @@ std::optional<double> Row::Written(std::string_view column, std::string_view tex
 }
 
 std::optional<double> Row::Number(std::string_view column) {
-    const InputPlace* place = m_layout.Find(column);
-    if (place && place->from == InputPlace::From::Derived) return Derived(column);
-    std::optional<double> value = Written(column, View(column));
+    return Number(column, m_layout.Find(column));
+}
+
+std::optional<double> Row::Number(std::string_view column, const InputPlace* place) {
+    if (place && place->from == InputPlace::From::Derived) return Derived(*place);
+    std::optional<double> value = Written(column, View(place));
     if (value && place && !place->unit.IsStandard()) value = place->unit.ToStandard(*value);
     if (value && place && place->shown < kMaxShown) m_shown[place->shown] = value;
     return value;
 }
 
-std::optional<double> Row::Derived(std::string_view column) {
-    const InputPlace& place = *m_layout.Find(column);
+std::optional<double> Row::Derived(const InputPlace& place) {
     const Derivation& derivation = *place.derivation;
     std::array<double, 6> values{};
     std::size_t count = 0;
     bool read = true;
     const auto readSource = [&](const char* key, bool optional) {
         const Term* term = TermOf(m_check, key);
-        if (optional && (!Has(key) || View(key).empty())) {
+        if (optional && (!Has(key) || View(m_layout.Find(key)).empty())) {
             values[count++] = std::numeric_limits<double>::quiet_NaN();
             return;
         }
@@ -108,41 +109,43 @@ std::optional<double> Row::Derived(std::string_view column) {
     return value;
 }
 
-void Row::CheckRange(std::string_view column, double value) {
-    const Term* term = TermOf(m_check, column);
-    if (term && term->HasRange() && std::isfinite(value) && (value < term->low || value > term->high))
+void Row::CheckRange(std::string_view column, const InputPlace* place, double value) {
+    const Term* term = place && place->term ? place->term : TermOf(m_check, column);
+    // Infinite values are out of every range.
+    if (term && term->HasRange() && (!std::isfinite(value) || value < term->low || value > term->high))
         Reject(RangeProblem(*term), column);
-    // Infinite values are out of every range too.
-    if (term && term->HasRange() && !std::isfinite(value)) Reject(RangeProblem(*term), column);
 }
 
 std::optional<double> Row::Positive(std::string_view column, const char* reason) {
-    const std::optional<double> value = Number(column);
+    const InputPlace* place = m_layout.Find(column);
+    const std::optional<double> value = Number(column, place);
     if (value && !(*value > 0)) Reject(reason, column);
-    else if (value) CheckRange(column, *value);
+    else if (value) CheckRange(column, place, *value);
     return value;
 }
 
 std::optional<double> Row::NotNegative(std::string_view column) {
-    const std::optional<double> value = Number(column);
+    const InputPlace* place = m_layout.Find(column);
+    const std::optional<double> value = Number(column, place);
     if (value && *value < 0) Reject(kNegative, column);
-    else if (value) CheckRange(column, *value);
+    else if (value) CheckRange(column, place, *value);
     return value;
 }
 
 std::optional<double> Row::Percentage(std::string_view column, const char* message) {
-    const std::optional<double> value = Number(column);
+    const InputPlace* place = m_layout.Find(column);
+    const std::optional<double> value = Number(column, place);
     if (!value) return value;
     if (!EfficiencyAccepted(*value)) Reject(message, column);
     // The dialogs take a little below 0 as 0; a negative efficiency would give a negative
     // ratio, and a verdict of 符合.
     else if (*value < 0) Reject(kNegative, column);
-    else CheckRange(column, *value);
+    else CheckRange(column, place, *value);
     return value;
 }
 
 std::optional<bool> Row::Flag(std::string_view column) {
-    const std::string_view text = View(column);
+    const std::string_view text = View(m_layout.Find(column));
     if (text.empty() || OneOf(text, kNo)) return false;
     if (OneOf(text, kYes)) return true;
     Reject(kNotAFlag, column);
@@ -167,14 +170,14 @@ std::string Row::Written(std::string_view column) const {
     const std::string unit = term ? StandardUnitName(term->quantity) : "";
     const std::string after = unit.empty() || unit == "%" ? unit : " " + unit;
     if (place->from == InputPlace::From::Column)
-        return std::string(View(column)) + " " + place->unit.name + " = " + InputText(value) + after;
+        return std::string(View(place)) + " " + place->unit.name + " = " + InputText(value) + after;
     // The sources as read, each in its standard unit.
     const Derivation& derivation = *place->derivation;
     std::array<double, 6> values{};
     std::size_t count = 0;
     const auto add = [&](const char* key) {
         const InputPlace* source = m_layout.Find(key);
-        std::optional<double> number = source ? ReadWholeNumber(View(key)) : std::nullopt;
+        std::optional<double> number = source ? ReadWholeNumber(View(source)) : std::nullopt;
         if (number && !source->unit.IsStandard()) number = source->unit.ToStandard(*number);
         values[count++] = number.value_or(std::numeric_limits<double>::quiet_NaN());
     };

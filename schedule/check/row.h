@@ -18,6 +18,7 @@
 namespace batch {
 
 struct Check;
+struct InputPlace;
 struct Layout;
 
 // One value for every unit of a sheet, for a column its header lacks (--set KEY=VALUE).
@@ -71,12 +72,14 @@ public:
     std::string Written(std::string_view column) const;
 
 private:
-    std::string_view View(std::string_view column) const;
+    // Each input is looked up in the layout once a reading: these take its place.
+    std::string_view View(const InputPlace* place) const;
+    std::optional<double> Number(std::string_view column, const InputPlace* place);
     // Within its term's range, else the problem: a value no equipment has is a unit written
     // wrong, or a slip.
-    void CheckRange(std::string_view column, double value);
+    void CheckRange(std::string_view column, const InputPlace* place, double value);
     // An input made from other columns: each read by its own rule, then put together.
-    std::optional<double> Derived(std::string_view column);
+    std::optional<double> Derived(const InputPlace& place);
     // A column's number as written, before its unit is converted.
     std::optional<double> Written(std::string_view column, std::string_view text);
 

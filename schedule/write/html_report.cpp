@@ -188,7 +188,7 @@ public:
         }
         ++counts[static_cast<std::size_t>(unit.outcome.status)];
         const Calculation* calculation =
-            unit.outcome.calculation ? &*unit.outcome.calculation : nullptr;
+            unit.outcome.calculation;
         m_text = calculation ? CalculationHtml(*calculation, unit.name) : InvalidBlock(unit);
         if (!m_blocks.Write(m_text, failure)) return false;
         ClosingRow(unit, calculation);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <stdexcept>
 #include <mutex>
 #include <string>
@@ -101,18 +102,20 @@ inline constexpr int kFirstValueField = 1111; // the dialog's fields, three IDs 
 inline constexpr int kValueFieldStep = 3;
 
 // While it lives, every run the window starts waits at its start until Release (or until the
-// window stops it): a test drives the window with a run going, as long as it needs.
+// window stops it): a test drives the window with a run going, as long as it needs. The runs
+// share its state, which outlives it where a run is still on its way out.
 class HeldRuns {
 public:
-    HeldRuns() {
-        m_previous = BackgroundRuns::SetGate([this](const BackgroundRuns::Run& run) {
-            std::unique_lock lock(m_mutex);
-            ++m_waiting;
-            m_changed.notify_all();
-            while (!m_released && !run.Stopped())
-                m_changed.wait_for(lock, std::chrono::milliseconds(20));
-            --m_waiting;
-            if (m_throw && !run.Stopped()) throw std::runtime_error("测试");
+    HeldRuns() : m_state(std::make_shared<State>()) {
+        m_previous = BackgroundRuns::SetGate([state = m_state](const BackgroundRuns::Run& run) {
+            std::unique_lock lock(state->mutex);
+            ++state->waiting;
+            state->changed.notify_all();
+            while (!state->released && !run.Stopped())
+                state->changed.wait_for(lock, std::chrono::milliseconds(20));
+            --state->waiting;
+            state->changed.notify_all();
+            if (state->failing && !run.Stopped()) throw std::runtime_error("测试");
         });
     }
     ~HeldRuns() {
@@ -124,28 +127,31 @@ public:
 
     // How many runs wait now.
     int Waiting() {
-        std::lock_guard lock(m_mutex);
-        return m_waiting;
+        std::lock_guard lock(m_state->mutex);
+        return m_state->waiting;
     }
     void Release() {
-        std::lock_guard lock(m_mutex);
-        m_released = true;
-        m_changed.notify_all();
+        std::lock_guard lock(m_state->mutex);
+        m_state->released = true;
+        m_state->changed.notify_all();
     }
     // The runs let go fail where nobody expected it.
     void ReleaseFailing() {
-        std::lock_guard lock(m_mutex);
-        m_throw = true;
-        m_released = true;
-        m_changed.notify_all();
+        std::lock_guard lock(m_state->mutex);
+        m_state->failing = true;
+        m_state->released = true;
+        m_state->changed.notify_all();
     }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int m_waiting = 0;
-    bool m_released = false;
-    bool m_throw = false;
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int waiting = 0;
+        bool released = false;
+        bool failing = false;
+    };
+    std::shared_ptr<State> m_state;
     BackgroundRuns::RunGate m_previous;
 };
 
