@@ -14,6 +14,14 @@ bool Blank(const table::Record& record) {
                        [&](const table::Cell& cell) { return Trimmed(record.TextOf(cell)).empty(); });
 }
 
+bool MergedInto(const table::Record& above, const table::Record& row) {
+    const auto copied = [](const table::Record& record, table::Copy copy) {
+        const auto cells = record.Cells();
+        return std::any_of(cells.begin(), cells.end(), [&](const table::Cell& cell) { return cell.copy == copy; });
+    };
+    return copied(row, table::Copy::FromAbove) || copied(above, table::Copy::FromLeft);
+}
+
 } // namespace
 
 std::vector<std::string> GivenKeys(const Check& check, const std::vector<Given>& given) {
@@ -49,7 +57,10 @@ std::optional<HeaderBand> FindHeader(const Check& check, std::span<const table::
         if (!MayBeCaptions(rows[i])) continue;
         HeaderBand band = ReadBand(rows, i);
         if (!FitOf(check, band.captions, maps, givenKeys).Fits(check)) continue;
+        // Rows above that fit without the band's top are a title or notes, unless a merge ties
+        // them: a caption merged down, or a group's caption merged across.
         for (std::size_t j = i + band.rows; j-- > i + 1;) {
+            if (MergedInto(rows[j - 1], rows[j])) break;
             HeaderBand lower = ReadBand(rows, j);
             if (FitOf(check, lower.captions, maps, givenKeys).Fits(check)) return lower;
         }

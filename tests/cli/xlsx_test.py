@@ -181,9 +181,9 @@ class Workbooks(unittest.TestCase):
         result = run("cop", self.schedule, "--sheet", "两行表头")
         self.assertEqual((result.returncode, result.stderr.decode()), (0, ""))
         lines = result.stdout.decode("utf-8-sig").splitlines()
-        self.assertEqual(lines[0], "设备编号,性能,,,", "the title row, its merged cells not repeated")
-        self.assertTrue(lines[1].startswith("设备编号,机组类型,额定制冷量(kW),性能系数(W/W),cop_min,"), lines[1])
-        self.assertTrue(lines[2].startswith("CH-1,水冷-螺杆式,400,5,4.100000,0.900000,"), lines[2])
+        # One row of captions, each under its group's; a merged cell's copies not repeated.
+        self.assertTrue(lines[0].startswith("设备编号,性能 机组类型,性能 额定制冷量(kW),性能 性能系数(W/W),cop_min,"), lines[0])
+        self.assertTrue(lines[1].startswith("CH-1,水冷-螺杆式,400,5,4.100000,0.900000,"), lines[1])
 
     def test_bad_workbooks_give_one_line_and_leave_the_target(self):
         truncated = self.path("truncated.xlsx")
