@@ -97,7 +97,7 @@ std::optional<HeaderMap> ReadMap(const Check* check, const std::string& text) {
     const std::string key = Lower(std::string(Trimmed(text.substr(0, equals))));
     const std::string header(Trimmed(text.substr(equals + 1)));
     if (!KnownKey(check, key) || header.empty()) return std::nullopt;
-    return HeaderMap{key, header};
+    return HeaderMap{key, header, {}};
 }
 
 // [SHEET:]KEY=VALUE of --set; the problem where it is none.
@@ -203,6 +203,7 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
     app.add_option("--encoding", encodingName, "")->type_name("utf-8|gb18030");
     app.add_option("--map", maps, "")->type_name("KEY=表头")->allow_extra_args(false);
     app.add_flag("--bom", options.byteOrderMark, "");
+    app.add_flag("--saved-maps", options.savedMaps, "");
     for (const Check& check : Checks()) {
         CLI::App* sub = app.add_subcommand(check.keyword, std::string(check.title) +
                                                               "，GB 50189-2005 " + check.clause);

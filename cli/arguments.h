@@ -37,6 +37,7 @@ struct Options {
     std::vector<SheetChoice> sheets;            // --sheet: the sheets to check, else all
     std::vector<Setting> settings;              // --set
     std::string title;                          // --title: a report's project name
+    bool savedMaps = false;                     // --saved-maps: the window's 指定列 choices
 };
 
 // The options to run with; or, where the command line has been answered already (the help

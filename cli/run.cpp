@@ -8,6 +8,7 @@
 #include "schedule/check/columns.h"
 #include "schedule/check/recognition.h"
 #include "schedule/schedule.h"
+#include "schedule/settings/settings.h"
 #include "schedule/system/system.h"
 #include "schedule/text/escape.h"
 #include "schedule/write/book.h"
@@ -161,13 +162,19 @@ private:
                     return std::nullopt;
                 }
                 plan.sheet = {*found, m_file.SheetName(*found), {}, m_file.IsHidden(*found)};
+                for (const Schedule::Sheet& sheet : sheets) {
+                    if (sheet.index == *found) plan.sheet.recognition = sheet.recognition;
+                }
             } else if (visible == sheets.end()) {
                 Report("无法读取工作簿 " + ShowPath(m_file.Name()) + "：工作簿里没有工作表");
                 return std::nullopt;
             } else {
                 plan.sheet = *visible;
             }
+        } else if (!m_schedule.Sheets().empty()) {
+            plan.sheet = m_schedule.Sheets().front();
         }
+        ReportChosen(plan.sheet, plan.check);
         plan.given = GivenFor(m_options.settings, plan.sheet.name);
         return plan;
     }
@@ -229,6 +236,7 @@ private:
                 plan.check = recognition.check;
                 plan.why = recognition.Why();
             }
+            ReportChosen(sheet, plan.check);
             if (plan.check && (plan.check == recognition.check || plan.check == recognition.nearest)) {
                 plan.headerColumns = recognition.headerColumns;
                 plan.headerLine = recognition.headerLine;
@@ -254,6 +262,13 @@ private:
             plans.push_back(std::move(plan));
         }
         return true;
+    }
+
+    // A header read with the columns chosen for it in the window (--saved-maps) says so.
+    void ReportChosen(const Schedule::Sheet& sheet, const Check* check) {
+        const std::optional<ColumnChoice>& chosen = sheet.recognition.chosen;
+        if (check && chosen && chosen->check == check->keyword)
+            Report(m_schedule.Where(sheet) + ": 按记住的指定列读取表头，校核 " + CheckLabel(*check));
     }
 
     static bool Ambiguous(const std::string& why) {
@@ -338,9 +353,22 @@ int Run(const std::vector<std::string>& arguments) {
         sys::WriteStandardError("工作簿不能显示在终端上：请用 -o 给出 .xlsx 文件\n");
         return kInvalidInput;
     }
+    // The columns chosen in the window for headers, only where asked for.
+    std::vector<ColumnChoice> choices;
+    if (options.savedMaps) {
+        std::string problem;
+        choices = settings::LoadColumnChoices(problem);
+        if (!problem.empty()) {
+            sys::WriteStandardError("--saved-maps：无法读取记住的指定列：" + problem + "\n");
+            return kInvalidInput;
+        }
+        if (choices.empty())
+            sys::WriteStandardError("--saved-maps：还没有记住的指定列（" +
+                                    ShowPath(settings::PathOf(settings::kColumnChoicesFile)) + "）\n");
+    }
     std::string line;
     const std::unique_ptr<Schedule> schedule =
-        Schedule::Open(options.input, options.encoding, options.maps, line);
+        Schedule::Open(options.input, options.encoding, options.maps, std::move(choices), line);
     if (!schedule) {
         sys::WriteStandardError(line + "\n");
         return kInvalidInput;

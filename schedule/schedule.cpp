@@ -29,11 +29,13 @@ bool IsOurSummary(ScheduleFile& file, std::size_t sheet) {
 
 std::unique_ptr<Schedule> Schedule::Open(const std::string& path,
                                          std::optional<encoding::Encoding> encoding,
-                                         const std::vector<HeaderMap>& maps, std::string& line,
+                                         const std::vector<HeaderMap>& maps,
+                                         std::vector<ColumnChoice> choices, std::string& line,
                                          const std::function<bool()>& stop) {
     auto schedule = std::make_unique<Schedule>();
     if (!schedule->m_file.Open(path, encoding, line, stop)) return nullptr;
     schedule->m_maps = maps;
+    schedule->m_choices = std::move(choices);
     for (std::size_t i = 0; i < schedule->m_file.SheetCount(); ++i) {
         if (stop && stop()) {
             line.clear();
@@ -62,7 +64,7 @@ Recognition Schedule::Recognise(const Sheet& sheet, const std::vector<Given>& gi
         unread.error = table::ReadError{0, line};
         return unread;
     }
-    return batch::Recognise(*rows, m_maps, given);
+    return batch::Recognise(*rows, m_maps, given, m_choices);
 }
 
 Summary Schedule::Check(const Sheet& sheet, const batch::Check& check, const std::vector<Given>& given,
@@ -77,7 +79,9 @@ Summary Schedule::Check(const Sheet& sheet, const batch::Check& check, const std
         return unread;
     }
     CheckOptions options;
-    options.maps = m_maps;
+    // The columns chosen for its header count only for the check they were chosen for.
+    const bool chosen = sheet.recognition.chosen && sheet.recognition.chosen->check == check.keyword;
+    options.maps = chosen ? MapsFor(m_maps, sheet.recognition) : m_maps;
     options.given = given;
     options.where = Where(sheet);
     options.report = report;

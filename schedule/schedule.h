@@ -37,11 +37,13 @@ public:
     };
 
     // Opens `path` ("-" standard input) and recognises each worksheet (a hidden one aside, and
-    // the summary an earlier run wrote, left out); nothing, with the line zembrook-check prints
-    // for it, where the file cannot be read, or once `stop` says so (the line empty then).
+    // the summary an earlier run wrote, left out): by the user's maps, and a header whose
+    // columns were chosen by hand (`choices`) as chosen. Nothing, with the line zembrook-check
+    // prints for it, where the file cannot be read, or once `stop` says so (the line empty then).
     static std::unique_ptr<Schedule> Open(const std::string& path,
                                           std::optional<encoding::Encoding> encoding,
-                                          const std::vector<HeaderMap>& maps, std::string& line,
+                                          const std::vector<HeaderMap>& maps,
+                                          std::vector<ColumnChoice> choices, std::string& line,
                                           const std::function<bool()>& stop = {});
 
     ScheduleFile& File() { return m_file; }
@@ -92,6 +94,7 @@ public:
 private:
     ScheduleFile m_file;
     std::vector<HeaderMap> m_maps;
+    std::vector<ColumnChoice> m_choices;
     std::vector<Sheet> m_sheets;
 };
 

@@ -129,14 +129,15 @@ std::vector<SheetValues> CheckedSchedule::Given() const {
 }
 
 RunResult CheckScheduleFile(const std::string& path, const std::vector<SheetValues>& given,
-                            const RunProgressFunction& progress) {
+                            const std::vector<batch::ColumnChoice>& choices, const RunProgressFunction& progress) {
     RunResult result;
     auto checked = std::make_unique<CheckedSchedule>();
     checked->path = path;
+    checked->choices = choices;
     checked->stamp = sys::StampOf(path);
     std::string line;
     const auto stopped = [&] { return progress && !progress(RunProgress{}); };
-    const std::unique_ptr<Schedule> schedule = Schedule::Open(path, std::nullopt, {}, line, stopped);
+    const std::unique_ptr<Schedule> schedule = Schedule::Open(path, std::nullopt, {}, choices, line, stopped);
     if (!schedule) {
         result.cancelled = line.empty() && stopped();
         result.failure = line;
@@ -209,7 +210,7 @@ WriteResult WriteCheckedSchedule(const CheckedSchedule& checked, const std::stri
     // A file gone says why, as any unreadable file; one changed since is not what was shown.
     std::string line;
     const auto stopped = [&] { return progress && !progress(RunProgress{}); };
-    const std::unique_ptr<Schedule> schedule = Schedule::Open(checked.path, std::nullopt, {}, line, stopped);
+    const std::unique_ptr<Schedule> schedule = Schedule::Open(checked.path, std::nullopt, {}, checked.choices, line, stopped);
     if (!schedule) {
         result.cancelled = line.empty() && stopped();
         result.failure = line;

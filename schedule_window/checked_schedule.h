@@ -36,6 +36,8 @@ struct CheckedSheet {
 struct CheckedSchedule {
     std::string path;
     bool workbook = false;
+    // The columns chosen by hand for headers (指定列) it was read with, to write it with.
+    std::vector<batch::ColumnChoice> choices;
     std::optional<sys::FileStamp> stamp; // the file as it was checked
     std::vector<CheckedSheet> sheets;
     // The schedule's title: the first text of its first sheet (a cover, or the title row above
@@ -68,11 +70,11 @@ struct RunResult {
     std::string failure; // otherwise, the line zembrook-check prints
 };
 
-// Reads and checks every worksheet of `path` in sight: recognised by its header, or with the
-// values given for it where its header lacks only columns such values give. `progress` false
-// (its run stopped) gives up: cancelled, nothing kept.
+// Reads and checks every worksheet of `path` in sight: recognised by its header (as chosen by
+// hand, where its columns were), or with the values given for it where its header lacks only
+// columns such values give. `progress` false (its run stopped) gives up: cancelled, nothing kept.
 RunResult CheckScheduleFile(const std::string& path, const std::vector<SheetValues>& given,
-                            const RunProgressFunction& progress);
+                            const std::vector<batch::ColumnChoice>& choices, const RunProgressFunction& progress);
 
 // Columns one value can give for a whole sheet: ΔT, ΣL, the limit or its table cell.
 bool IsSheetWideColumn(std::string_view key);

@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "res/resource.h"
 #include "schedule/check/columns.h"
+#include "schedule/settings/settings.h"
 #include "schedule/system/system.h"
 #include "schedule_window/commands.h"
 #include "schedule_window/project_name_dlg.h"
@@ -187,10 +188,14 @@ void CScheduleWnd::Open(const std::string& path, std::vector<SheetValues> given)
     SetProgress(kProgressBusy, "正在读取 " + sys::FileName(path));
     const unsigned run = m_runNumber + 1;
     std::shared_ptr<WindowMailbox> mailbox = m_mailbox;
-    StartRun(RunState::Reading, [this, run, mailbox, path, given = std::move(given)](const BackgroundRuns::Run& state) {
+    // The columns chosen by hand for headers, as they are now (another window may have added).
+    std::string unread;
+    std::vector<batch::ColumnChoice> choices = settings::LoadColumnChoices(unread);
+    StartRun(RunState::Reading, [this, run, mailbox, path, given = std::move(given),
+                                 choices = std::move(choices)](const BackgroundRuns::Run& state) {
         RunResult result;
         try {
-            result = CheckScheduleFile(path, given, PostedProgress(run, "正在校核", state));
+            result = CheckScheduleFile(path, given, choices, PostedProgress(run, "正在校核", state));
         } catch (...) {
             result = RunResult{};
             result.failure = Unexpected(std::current_exception());

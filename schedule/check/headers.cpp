@@ -82,11 +82,14 @@ std::optional<ColumnAnswer> AnswerOf(const Check& check, const ColumnCaption& ca
     ColumnAnswer answer;
     const CheckInput* input = nullptr;
     bool needsUnit = false;
+    std::string_view unit = caption.unit;
     for (const HeaderMap& map : maps) {
         const std::string mapped = NormalizedHeader(map.header);
+        if (mapped.empty()) continue;
         if (mapped == NormalizedHeader(caption.text) || mapped == NormalizedHeader(caption.name)) {
             input = InputOf(check, map.key);
             answer.strength = 3;
+            if (unit.empty()) unit = map.unit;
             break;
         }
     }
@@ -113,16 +116,21 @@ std::optional<ColumnAnswer> AnswerOf(const Check& check, const ColumnCaption& ca
         }
     }
     if (!input) return std::nullopt;
+    // An input chosen to come from no column is no column's by its words either.
+    if (answer.strength < 3 && std::any_of(maps.begin(), maps.end(), [&](const HeaderMap& map) {
+            return map.key == input->key && NormalizedHeader(map.header).empty();
+        }))
+        return std::nullopt;
     answer.key = input->key;
     const Term& term = *FindTerm(input->term);
-    answer.unit = FindUnit(term.quantity, caption.unit);
+    answer.unit = FindUnit(term.quantity, unit);
     if (!answer.unit) {
         // A word within a caption whose unit is another's ("MIN. CAPACITY TURNDOWN (%)") does
         // not make it this input; a caption that is the input is refused, never read as ours.
         if (answer.strength == 1) return std::nullopt;
-        answer.refusal = "单位“" + ShowText(caption.unit) + "”不是" + term.name + "的单位（" + term.name +
+        answer.refusal = "单位“" + ShowText(unit) + "”不是" + term.name + "的单位（" + term.name +
                          "可以写作：" + UnitNames(term.quantity) + "）";
-    } else if (needsUnit && caption.unit.empty()) {
+    } else if (needsUnit && unit.empty()) {
         answer.refusal = "没有写单位：" + ShowText(caption.name) + " 可能是 W/W，也可能是 Btu/(W·h)，请在列名里写明";
     }
     return answer;
@@ -141,7 +149,7 @@ std::string AcceptedNames(const Check& check) {
     for (const CheckInput& input : check.inputs) {
         const Term& term = *FindTerm(input.term);
         std::string line = input.key;
-        line.resize(std::max<std::size_t>(line.size(), 13), ' ');
+        line.resize(std::max<std::size_t>(line.size() + 2, 13), ' ');
         std::vector<std::string> words;
         if (const char* caption = DialogCaption(check, input.key)) words.push_back(WithoutColon(caption));
         for (const char* word : term.words) {

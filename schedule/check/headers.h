@@ -13,10 +13,13 @@
 
 namespace batch {
 
-// --map KEY=表头: the header text `header` names the column `key`.
+// --map KEY=表头: the header text `header` names the column `key`. Chosen in the window (指定列)
+// it may also give the column's unit, where its caption has none; and no header at all says
+// the input is read from no column, whatever the captions' words.
 struct HeaderMap {
     std::string key;
     std::string header;
+    std::string unit;
 };
 
 // A header text as it is matched: no white space, full-width letters, digits, brackets and

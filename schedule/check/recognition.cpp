@@ -69,8 +69,14 @@ std::optional<HeaderBand> FindHeader(const Check& check, std::span<const table::
     return std::nullopt;
 }
 
-Recognition Recognise(table::Source& rows, const std::vector<HeaderMap>& maps,
-                      const std::vector<Given>& given) {
+std::vector<HeaderMap> MapsFor(const std::vector<HeaderMap>& maps, const Recognition& recognition) {
+    std::vector<HeaderMap> all = maps;
+    if (recognition.chosen) all.insert(all.end(), recognition.chosen->maps.begin(), recognition.chosen->maps.end());
+    return all;
+}
+
+Recognition Recognise(table::Source& rows, const std::vector<HeaderMap>& userMaps,
+                      const std::vector<Given>& given, std::span<const ColumnChoice> choices) {
     std::vector<table::Record> first;
     table::Record record;
     bool beyond = false; // the sheet has rows below those a header may be in
@@ -88,8 +94,21 @@ Recognition Recognise(table::Source& rows, const std::vector<HeaderMap>& maps,
     }
     recognition.empty = first.empty() && !beyond;
 
+    // A header whose columns were chosen by hand is read as chosen, for that check alone.
+    std::span<const Check> candidates = Checks();
+    for (std::size_t i = 0; !choices.empty() && i < first.size() && first[i].line <= kHeaderRows; ++i) {
+        if (!MayBeCaptions(first[i])) continue;
+        const ColumnChoice* choice = FindChoice(choices, HeaderKey(ReadBand(first, i).captions));
+        const Check* check = choice ? FindCheck(choice->check) : nullptr;
+        if (!check) continue;
+        recognition.chosen = *choice;
+        candidates = std::span<const Check>(check, 1);
+        break;
+    }
+    const std::vector<HeaderMap> maps = MapsFor(userMaps, recognition);
+
     // Each check whose header is among the first rows.
-    for (const Check& check : Checks()) {
+    for (const Check& check : candidates) {
         const std::vector<std::string> givenKeys = GivenKeys(check, given);
         const std::optional<HeaderBand> band = FindHeader(check, first, maps, givenKeys);
         if (!band) continue;
@@ -107,13 +126,12 @@ Recognition Recognise(table::Source& rows, const std::vector<HeaderMap>& maps,
     }
     if (!recognition.fitting.empty()) {
         recognition.headerColumns.clear();
-        recognition.captions.clear();
         recognition.problem.reset();
         return recognition;
     }
     // None: the check whose required inputs a header row supplies most of.
     std::size_t bestOwn = 0;
-    for (const Check& check : Checks()) {
+    for (const Check& check : candidates) {
         const std::vector<std::string> givenKeys = GivenKeys(check, given);
         for (std::size_t i = 0; i < first.size() && first[i].line <= kHeaderRows; ++i) {
             if (!MayBeCaptions(first[i])) continue;
@@ -128,6 +146,14 @@ Recognition Recognise(table::Source& rows, const std::vector<HeaderMap>& maps,
             recognition.headerLine = band.firstLine;
             recognition.captions = band.captions;
         }
+    }
+    // Nothing near: the captions a header may have, for columns to be chosen from by hand.
+    for (std::size_t i = 0; !recognition.nearest && i < first.size() && first[i].line <= kHeaderRows; ++i) {
+        if (!MayBeCaptions(first[i])) continue;
+        HeaderBand band = ReadBand(first, i);
+        if (HeaderKey(band.captions).size() < 2) continue;
+        recognition.captions = std::move(band.captions);
+        break;
     }
     return recognition;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "schedule/check/checks.h"
+#include "schedule/check/column_choice.h"
 #include "schedule/check/columns.h"
 #include "schedule/check/header_band.h"
 #include "schedule/check/headers.h"
@@ -28,8 +29,12 @@ struct Recognition {
     const Check* nearest = nullptr;      // where none fits, the one it comes nearest to
     std::string lacking;                 // the columns that one lacks: "delta_t、limit 或 cell"
     std::vector<std::string> lackingKeys; // their keys, the first of alternatives
+    // The columns chosen by hand for its header, where they were: it is read for their check
+    // alone, with their maps.
+    std::optional<ColumnChoice> chosen;
     // The chosen or nearest check's inputs its header's columns are: each key and the column's
-    // caption; the header's first line and its captions.
+    // caption; the header's first line and its captions (where no check comes near, the
+    // captions of the first row that may be a header, and no line).
     std::vector<std::pair<std::string, std::string>> headerColumns;
     int headerLine = 0;
     std::vector<ColumnCaption> captions;
@@ -44,9 +49,13 @@ struct Recognition {
     std::string Why() const;
 };
 
-// Reads the first rows of `rows`. `given`: values the user gives for this sheet (--set).
+// Reads the first rows of `rows`. `given`: values the user gives for this sheet (--set);
+// `choices`: columns chosen by hand for headers (a header among them is read as chosen).
 Recognition Recognise(table::Source& rows, const std::vector<HeaderMap>& maps,
-                      const std::vector<Given>& given);
+                      const std::vector<Given>& given, std::span<const ColumnChoice> choices = {});
+
+// The maps a sheet is read with: the user's, then those chosen for its header.
+std::vector<HeaderMap> MapsFor(const std::vector<HeaderMap>& maps, const Recognition& recognition);
 
 // The header of `check` among a sheet's first rows (blank ones left out): the first band that
 // supplies every required input; where a band below its first row, inside it, does too, that

@@ -461,7 +461,7 @@ std::string UnitsHelp() {
     std::string text;
     for (const Shown& shown : quantities) {
         std::string line = "  " + std::string(shown.name);
-        line.append(16 - std::min<std::size_t>(15, DisplayWidth(line)), ' ');
+        line.append(18 - std::min<std::size_t>(16, DisplayWidth(line)), ' ');
         line += UnitNames(shown.quantity);
         text += line + "\n";
     }
@@ -473,7 +473,7 @@ std::string RangesHelp() {
     for (const Term& term : kTerms) {
         if (!term.HasRange()) continue;
         std::string line = "  " + std::string(term.name);
-        line.append(16 - std::min<std::size_t>(15, DisplayWidth(line)), ' ');
+        line.append(18 - std::min<std::size_t>(16, DisplayWidth(line)), ' ');
         text += line + RangeText(term) + "\n";
     }
     return text;

@@ -87,6 +87,13 @@ private:
     std::uint64_t m_position = 0;
 };
 
+// The folder the user's settings are kept in, with the separator after it: the folder
+// $ZEMBROOK_SETTINGS_DIR names where it is set, else $XDG_CONFIG_HOME/zembrook (or
+// ~/.config/zembrook), on Windows %APPDATA%\Zembrook. "" where the system gives none.
+std::string SettingsFolder();
+// Makes the folder `path` names (and those above it) where it does not exist yet.
+bool MakeFolder(const std::string& path, std::string& reason);
+
 // A file opened for writing from the start, by its UTF-8 path; nullptr with errno set on failure.
 std::FILE* OpenForWriting(const std::string& path);
 

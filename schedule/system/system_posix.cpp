@@ -77,6 +77,42 @@ std::vector<std::string> Start(int argc, char** argv) {
     return std::vector<std::string>(argv, argv + argc);
 }
 
+std::string SettingsFolder() {
+    const auto variable = [](const char* name) -> std::string {
+        const char* value = std::getenv(name);
+        return value && *value ? value : "";
+    };
+    std::string folder = variable("ZEMBROOK_SETTINGS_DIR");
+    if (folder.empty()) {
+        const std::string config = variable("XDG_CONFIG_HOME");
+        const std::string home = variable("HOME");
+        if (!config.empty()) folder = config + "/zembrook";
+        else if (!home.empty()) folder = home + "/.config/zembrook";
+        else return {};
+    }
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
+bool MakeFolder(const std::string& path, std::string& reason) {
+    std::string folder = path;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) return true;
+        reason = folder + "：不是文件夹";
+        return false;
+    }
+    const std::size_t parent = folder.rfind('/');
+    if (parent != std::string::npos && parent > 0 && !MakeFolder(folder.substr(0, parent), reason)) return false;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        reason = Reason(errno);
+        return false;
+    }
+    return true;
+}
+
 std::FILE* OpenForWriting(const std::string& path) {
     return std::fopen(path.c_str(), "wb");
 }

@@ -11,6 +11,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 namespace sys {
@@ -174,6 +175,41 @@ std::vector<std::string> Start(int, char**) {
         LocalFree(wide);
     }
     return arguments;
+}
+
+std::string SettingsFolder() {
+    const auto variable = [](const wchar_t* name) -> std::string {
+        const wchar_t* value = ::_wgetenv(name);
+        return value && *value ? Narrow(value) : "";
+    };
+    std::string folder = variable(L"ZEMBROOK_SETTINGS_DIR");
+    if (folder.empty()) {
+        const std::string roaming = variable(L"APPDATA");
+        if (roaming.empty()) return {};
+        folder = roaming + "\\Zembrook";
+    }
+    if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
+    return folder;
+}
+
+bool MakeFolder(const std::string& path, std::string& reason) {
+    std::string folder = path;
+    while (folder.size() > 3 && (folder.back() == '\\' || folder.back() == '/'))
+        folder.pop_back();
+    const std::wstring wide = Wide(folder);
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) return true;
+        reason = folder + "：不是文件夹";
+        return false;
+    }
+    const std::size_t parent = folder.find_last_of("\\/");
+    if (parent != std::string::npos && parent > 2 && !MakeFolder(folder.substr(0, parent), reason)) return false;
+    if (!::CreateDirectoryW(wide.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
+        reason = Reason(::GetLastError());
+        return false;
+    }
+    return true;
 }
 
 std::FILE* OpenForWriting(const std::string& path) {

@@ -211,6 +211,43 @@ class DrawnSchedules(unittest.TestCase):
             f"{path}:3:总效率(%): 超出合理范围 5~100%，请检查单位：“0.7”",
         ])
 
+    def test_columns_chosen_in_the_window_only_when_asked_for(self):
+        book = openpyxl.Workbook()
+        chillers = book.active
+        chillers.title = "主机"
+        chillers.append(["机号", "机型", "能力", "电量", "COP"])
+        chillers.append(["CH-1", "离心式", 500, 350, 9.9])
+        path = self.path("主机.xlsx")
+        book.save(path)
+        # As the window keeps them: 能力 in RT, 电量 the input power, the schedule's own COP
+        # column left unread.
+        settings = os.path.join(self.work.name, "settings")
+        os.mkdir(settings)
+        with open(os.path.join(settings, "column-choices.txt"), "w", encoding="utf-8") as f:
+            f.write("zembrook column choices 1\n\nheader\t机号\t机型\t能力\t电量\tcop\ncheck\tcop\n"
+                    "map\tname\t机号\t\nmap\ttype\t机型\t\nmap\tcapacity\t能力\tRT\n"
+                    "map\tinput_power\t电量\t\nmap\tcop\t\t\n")
+        environment = dict(os.environ, ZEMBROOK_SETTINGS_DIR=settings)
+        plain = subprocess.run([*PROGRAM, path, "--format", "json"], capture_output=True, env=environment)
+        self.assertEqual(plain.returncode, 2)
+        self.assertIn("未识别，未校核", plain.stderr.decode())
+
+        chosen = subprocess.run([*PROGRAM, "--saved-maps", path, "--format", "json"], capture_output=True,
+                                env=environment)
+        self.assertEqual(chosen.stderr.decode().splitlines(),
+                         [f"{path}[主机]: 按记住的指定列读取表头，校核 cop（冷水机组制冷性能系数(COP)）"])
+        line = json.loads(chosen.stdout)
+        capacity = 500 * 351685 / 100000
+        self.assertFigure(line["capacity"], capacity)
+        self.assertFigure(line["cop"], capacity / 350)
+        self.assertEqual(line["verdict"], "性能系数限值为5.100000，实际性能系数小于限值，不符合！")
+
+        empty = os.path.join(self.work.name, "nothing")
+        none = subprocess.run([*PROGRAM, "--saved-maps", path], capture_output=True,
+                              env=dict(os.environ, ZEMBROOK_SETTINGS_DIR=empty))
+        self.assertEqual(none.returncode, 2)
+        self.assertTrue(none.stderr.decode().startswith("--saved-maps：还没有记住的指定列"), none.stderr.decode())
+
 
 if __name__ == "__main__":
     PROGRAM = [os.path.abspath(argument) if os.path.exists(argument) else argument for argument in sys.argv[1:]]

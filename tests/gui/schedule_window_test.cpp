@@ -411,7 +411,7 @@ TEST(ScheduleWindow, AnUnreadableFileSaysWhatZembrookCheckSaysAndTheScheduleStay
             EXPECT_EQ(Rows(ListView(window, 0)), sheets);
         }
         std::string line;
-        EXPECT_FALSE(batch::Schedule::Open(damaged, std::nullopt, {}, line));
+        EXPECT_FALSE(batch::Schedule::Open(damaged, std::nullopt, {}, {}, line));
         ASSERT_EQ(messages.texts.size(), 2u);
         EXPECT_EQ(messages.texts[0], line);
         EXPECT_EQ(messages.texts[1], batch::ShowPath(noHeader) + ": 未识别，未校核（前 20 行里没有表头）");

@@ -83,7 +83,7 @@ TEST(Headers, MapsNameAnyOtherHeader) {
     const auto unmapped = CheckText("cop", "m.csv", schedule);
     EXPECT_EQ(unmapped.errors, std::vector<std::string>{"m.csv:1: 缺少列 capacity、cop"});
     const auto mapped = CheckText("cop", "m.csv", schedule, batch::Format::Csv,
-                                  {{"capacity", "Q0"}, {"cop", " 能效 "}});
+                                  {{"capacity", "Q0", {}}, {"cop", " 能效 ", {}}});
     EXPECT_TRUE(mapped.errors.empty()) << mapped.errors.front();
     EXPECT_EQ(mapped.exitStatus, batch::kAllComply);
 }

@@ -79,7 +79,7 @@ TEST(Recognition, ValuesGivenForTheSheetCountAsItsColumns) {
     EXPECT_EQ(Of("某办公楼\n", {{"head", "30"}, {"delta_t", "5"}, {"efficiency", "75"}, {"cell", "x"}}).check,
               nullptr);
     // A map names a column too.
-    EXPECT_STREQ(Keyword(Of("编号,扬程,水泵效率,温差,单元格\n", {}, {{"delta_t", "温差"}})), "water");
+    EXPECT_STREQ(Keyword(Of("编号,扬程,水泵效率,温差,单元格\n", {}, {{"delta_t", "温差", {}}})), "water");
 }
 
 } // namespace

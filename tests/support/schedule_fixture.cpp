@@ -189,7 +189,7 @@ std::string Table::Field(std::size_t row, const std::string& column) const {
 
 Table CheckedTable(const std::string& path, const std::string& sheetName, const std::vector<batch::Given>& given) {
     std::string line;
-    const std::unique_ptr<batch::Schedule> schedule = batch::Schedule::Open(path, std::nullopt, {}, line);
+    const std::unique_ptr<batch::Schedule> schedule = batch::Schedule::Open(path, std::nullopt, {}, {}, line);
     if (!schedule) {
         ADD_FAILURE() << line;
         return {};
@@ -252,7 +252,7 @@ std::vector<std::vector<std::string>> SheetTexts(const std::string& path, const 
 void WriteCheckedWorkbook(const std::string& schedulePath, const std::string& target, const std::string& sheetName,
                           const std::vector<batch::Given>& given) {
     std::string line;
-    const std::unique_ptr<batch::Schedule> schedule = batch::Schedule::Open(schedulePath, std::nullopt, {}, line);
+    const std::unique_ptr<batch::Schedule> schedule = batch::Schedule::Open(schedulePath, std::nullopt, {}, {}, line);
     ASSERT_TRUE(schedule) << line;
     std::vector<batch::Schedule::Plan> plans;
     for (const batch::Schedule::Sheet& sheet : schedule->Sheets()) {

@@ -351,7 +351,7 @@ TEST(ScheduleWindow, CancellingARunKeepsTheScheduleShownBeforeAndABadFileSaysWhy
         DropFiles(window.GetSafeHandle(), {damaged});
         WaitUntilIdle(window);
         std::string line;
-        EXPECT_FALSE(batch::Schedule::Open(damaged, std::nullopt, {}, line));
+        EXPECT_FALSE(batch::Schedule::Open(damaged, std::nullopt, {}, {}, line));
         EXPECT_EQ(messages.texts, (std::vector<std::string>{line}));
         EXPECT_EQ(ListRows(ListOf(window, 1)), units);
 

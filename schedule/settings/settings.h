@@ -1,0 +1,28 @@
+// What the user's programs remember between runs, each kind in a file of its own in the user's
+// settings folder (sys::SettingsFolder): read whole, written whole in one step, so that a run
+// that stops half-way leaves the file as it was.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "schedule/check/column_choice.h"
+
+namespace settings {
+
+// The path of the settings file `name`; "" where the system gives no settings folder.
+std::string PathOf(std::string_view name);
+// Its text; nothing where it does not exist yet (`reason` empty then) or cannot be read.
+std::optional<std::string> ReadText(std::string_view name, std::string& reason);
+bool WriteText(std::string_view name, std::string_view text, std::string& reason);
+
+// The columns chosen by hand for headers (指定列). A file that cannot be read gives none, and
+// why in `problem`.
+inline constexpr char kColumnChoicesFile[] = "column-choices.txt";
+std::vector<batch::ColumnChoice> LoadColumnChoices(std::string& problem);
+bool SaveColumnChoices(std::span<const batch::ColumnChoice> choices, std::string& reason);
+
+} // namespace settings
