@@ -107,6 +107,8 @@ void CDialog::OnCtlColor(CDC*, CWnd*) {}
 
 void CDialog::OnSysCommand(unsigned) {}
 
+void CDialog::OnSelectionChange(int) {}
+
 platform::WindowHandle CDialog::FindControl(int nID) const {
     return GetSafeHandle() ? toolkit::Control(GetSafeHandle(), nID) : nullptr;
 }

@@ -85,6 +85,8 @@ protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     // A BN_CLICKED from control `id`; the default routes IDOK and IDCANCEL.
     virtual bool OnCommand(int id);
+    // The user picked another item of the drop-down list `id` (CBN_SELCHANGE).
+    virtual void OnSelectionChange(int id);
     // Asked by every static control each time it paints.
     virtual void OnCtlColor(CDC* pDC, CWnd* pWnd);
     virtual void OnSysCommand(unsigned nID);

@@ -13,6 +13,10 @@ void DialogEvents::Command(CDialog& dialog, int id) {
     dialog.OnCommand(id);
 }
 
+void DialogEvents::SelectionChanged(CDialog& dialog, int id) {
+    dialog.OnSelectionChange(id);
+}
+
 void DialogEvents::Cancel(CDialog& dialog) {
     dialog.OnCancel();
 }

@@ -18,6 +18,9 @@ struct DialogEvents {
     static bool InitDialog(CDialog& dialog, WindowHandle window);
     // A click on button `id`; Enter arrives as IDOK.
     static void Command(CDialog& dialog, int id);
+    // The user picked an item of drop-down list `id` (by mouse or keys; not when the dialog
+    // selects one itself). A backend may report the item already selected picked again.
+    static void SelectionChanged(CDialog& dialog, int id);
     // Esc or the close box.
     static void Cancel(CDialog& dialog);
     // A static control is about to paint: its text colour (0x00BBGGRR), if the dialog sets one.

@@ -13,6 +13,7 @@ enum class ControlKind {
     Edit,
     AutoCheckBox,
     DropDownCombo, // drop-down list with an editable field, unsorted, vertical scroll bar
+    DropDownList,  // drop-down list to pick from, no typing; unsorted, vertical scroll bar
 };
 
 // Control style bits.

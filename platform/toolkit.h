@@ -73,6 +73,10 @@ std::string GetText(WindowHandle window);
 void Redraw(WindowHandle window);
 // Restores a minimized or maximized window; one not shown yet is shown restored.
 void Restore(WindowHandle window);
+// Shows or hides a dialog's control; enables it or greys it (a greyed control takes no input
+// and no focus).
+void ShowControl(WindowHandle control, bool shown);
+void EnableControl(WindowHandle control, bool enabled);
 // Gives a dialog's control the keyboard focus; an edit field's text is then all selected, as
 // when the user tabs into it.
 void FocusControl(WindowHandle control);

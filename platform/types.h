@@ -22,4 +22,6 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 
 // ShowWindow commands used by the dialogs.
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOW = 5;
 constexpr int SW_RESTORE = 9;

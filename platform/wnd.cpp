@@ -27,8 +27,17 @@ void CWnd::RedrawWindow() {
 }
 
 void CWnd::ShowWindow(int nCmdShow) {
-    if (m_hWnd && nCmdShow == SW_RESTORE)
+    if (!m_hWnd)
+        return;
+    if (nCmdShow == SW_RESTORE)
         toolkit::Restore(m_hWnd);
+    else if (nCmdShow == SW_SHOW || nCmdShow == SW_HIDE)
+        toolkit::ShowControl(m_hWnd, nCmdShow == SW_SHOW);
+}
+
+void CWnd::EnableWindow(bool enable) {
+    if (m_hWnd)
+        toolkit::EnableControl(m_hWnd, enable);
 }
 
 void CWnd::SetFocus() {

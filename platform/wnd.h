@@ -21,7 +21,10 @@ public:
 
     // Repaints at once (the RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE request).
     void RedrawWindow();
+    // SW_SHOW and SW_HIDE a dialog's control; SW_RESTORE a window.
     void ShowWindow(int nCmdShow);
+    // A control disabled is greyed and skipped by Tab.
+    void EnableWindow(bool enable);
     // The keyboard focus to this control; an edit field's text all selected.
     void SetFocus();
 

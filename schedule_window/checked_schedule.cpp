@@ -150,14 +150,14 @@ RunResult CheckScheduleFile(const std::string& path, const std::vector<SheetValu
     }
 
     // Each sheet that no value can make checkable says why, as zembrook-check does; where none
-    // is left to check or to give values for, those lines are the failure.
+    // is left to check, to give values for or to choose columns for, those lines are the failure.
     std::string unchecked;
     std::size_t toCheck = 0;
     bool anyWanting = false;
     for (const Schedule::Sheet& sheet : schedule->Sheets()) {
         CheckedSheet entry = Plan(*schedule, sheet, given);
         if (entry.check) ++toCheck;
-        if (entry.wanting) anyWanting = true;
+        if (entry.wanting || (!sheet.hidden && !sheet.recognition.captions.empty())) anyWanting = true;
         if (!entry.check && !entry.wanting && !sheet.hidden)
             unchecked += (unchecked.empty() ? "" : "\n") + schedule->Where(sheet) + ": " +
                          (entry.unreadable ? entry.why : std::string(batch::kNotRecognised) + "（" + entry.why + "）");

@@ -7,6 +7,7 @@ enum ScheduleCommand : unsigned {
     kCommandOpen = 100,
     kCommandRecheck,
     kCommandSheetValues,
+    kCommandColumns,
     kCommandSave,
     kCommandReport,
     kCommandExit,

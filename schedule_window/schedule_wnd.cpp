@@ -12,6 +12,7 @@
 #include "schedule/check/columns.h"
 #include "schedule/settings/settings.h"
 #include "schedule/system/system.h"
+#include "schedule_window/column_choice_dlg.h"
 #include "schedule_window/commands.h"
 #include "schedule_window/project_name_dlg.h"
 #include "schedule_window/sheet_table.h"
@@ -58,6 +59,7 @@ void CScheduleWnd::Run(const std::optional<CString>& path) {
          {{kCommandOpen, "打开(&O)..."},
           {kCommandRecheck, "重新校核(&R)"},
           {kCommandSheetValues, "补充统一取值(&U)..."},
+          {kCommandColumns, "指定列(&M)..."},
           {0, ""},
           {kCommandSave, "保存校核结果(&S)..."},
           {kCommandReport, "生成计算书(&P)..."},
@@ -71,8 +73,9 @@ void CScheduleWnd::Run(const std::optional<CString>& path) {
         {true, false, 'S', kCommandSave},   {true, false, 'P', kCommandReport},
         {false, false, kKeyEscape, kCommandCancel},
     };
-    spec.width = 560;
-    spec.height = 340;
+    // A unit's whole row, 结论 included, on a screen of 1366 × 768.
+    spec.width = 760;
+    spec.height = 360;
     spec.minWidth = 280;
     spec.minHeight = 160;
     spec.listNames[0] = kSheetListName;
@@ -110,6 +113,9 @@ void CScheduleWnd::OnCommand(unsigned command) {
         break;
     case kCommandSheetValues:
         GiveSheetValues();
+        break;
+    case kCommandColumns:
+        ChooseColumns();
         break;
     case kCommandSave:
         Save();
@@ -364,6 +370,13 @@ void CScheduleWnd::ShowStatus() {
     text += "　" + Count(schedule.Units()) + " 台设备　符合 " + Count(schedule.Count(Status::Complies)) +
             "　不符合 " + Count(schedule.Count(Status::NonCompliant)) + "　输入无效 " +
             Count(schedule.Count(Status::Invalid));
+    // Sheets read by the columns chosen for their headers say so.
+    std::string chosen;
+    for (const CheckedSheet& sheet : schedule.sheets) {
+        if (sheet.units && sheet.sheet.recognition.chosen)
+            chosen += (chosen.empty() ? "" : "、") + (sheet.sheet.name.empty() ? sys::FileName(schedule.path) : sheet.sheet.name);
+    }
+    if (!chosen.empty()) text += "　按记住的指定列读取：" + chosen;
     if (!m_note.empty()) text += "　" + m_note;
     SetStatus(text);
 }
@@ -371,10 +384,15 @@ void CScheduleWnd::ShowStatus() {
 void CScheduleWnd::UpdateCommands() {
     const bool shown = m_view.schedule != nullptr && !Busy();
     EnableCommand(kCommandOpen, m_state != RunState::Writing);
-    bool wanting = false;
-    if (shown && m_view.sheet) wanting = m_view.schedule->sheets[*m_view.sheet].wanting != nullptr;
+    bool wanting = false, captioned = false;
+    if (shown && m_view.sheet) {
+        const CheckedSheet& sheet = m_view.schedule->sheets[*m_view.sheet];
+        wanting = sheet.wanting != nullptr;
+        captioned = !sheet.sheet.hidden && !sheet.sheet.recognition.captions.empty();
+    }
     EnableCommand(kCommandRecheck, shown);
     EnableCommand(kCommandSheetValues, wanting);
+    EnableCommand(kCommandColumns, captioned);
     EnableCommand(kCommandSave, shown && AnyChecked());
     EnableCommand(kCommandReport, shown && AnyChecked());
 }
@@ -388,7 +406,9 @@ void CScheduleWnd::OnListActivate(int list, std::size_t row) {
         if (!m_view.schedule || row >= m_view.schedule->sheets.size()) return;
         if (m_view.sheet != row) ShowSheet(row);
         const CheckedSheet& sheet = m_view.schedule->sheets[row];
+        // A sheet not checked: what would let it be.
         if (sheet.wanting && !sheet.units) GiveSheetValues();
+        else if (!sheet.units && !sheet.sheet.hidden && !sheet.sheet.recognition.captions.empty()) ChooseColumns();
         else List(1).SetFocus();
         return;
     }
@@ -437,6 +457,43 @@ void CScheduleWnd::GiveSheetValues() {
     std::erase_if(given, [&](const SheetValues& values) { return values.sheet == sheet.sheet.name; });
     given.push_back({sheet.sheet.name, dialog.Values()});
     Open(schedule->path, std::move(given));
+}
+
+void CScheduleWnd::ChooseColumns() {
+    if (!m_view.schedule || !m_view.sheet || Busy()) return;
+    const std::shared_ptr<const CheckedSchedule> schedule = m_view.schedule; // held while the dialog is open
+    const CheckedSheet& sheet = schedule->sheets[*m_view.sheet];
+    const batch::Recognition& recognition = sheet.sheet.recognition;
+    if (sheet.sheet.hidden || recognition.captions.empty()) return;
+    CColumnChoiceDlg::Start start;
+    start.sheetName = sheet.sheet.name;
+    start.headerLine = recognition.headerLine;
+    start.captions = recognition.captions;
+    start.remembered = recognition.chosen.has_value();
+    if (recognition.chosen) {
+        start.check = batch::FindCheck(recognition.chosen->check);
+        start.maps = recognition.chosen->maps;
+    } else {
+        start.check = recognition.check     ? recognition.check
+                      : recognition.nearest ? recognition.nearest
+                      : !recognition.fitting.empty() ? recognition.fitting.front()
+                                                    : &batch::Checks().front();
+        for (const auto& [key, header] : recognition.headerColumns)
+            start.maps.push_back({key, header, {}});
+    }
+    const ColumnChoiceAnswer answer = RunColumnChoice(start, this);
+    if (answer.kind == ColumnChoiceAnswer::Kind::Cancelled || Busy()) return;
+    // Kept with the others, read afresh: another window may have kept some meanwhile.
+    std::string reason;
+    std::vector<batch::ColumnChoice> choices = settings::LoadColumnChoices(reason);
+    if (answer.kind == ColumnChoiceAnswer::Kind::Chosen) batch::Remember(choices, answer.choice);
+    else batch::Forget(choices, recognition.chosen ? recognition.chosen->header : batch::HeaderKey(recognition.captions));
+    if (!reason.empty() || !settings::SaveColumnChoices(choices, reason)) {
+        AfxMessageBox("无法记住指定列：" + reason);
+        return;
+    }
+    // The whole file is checked again, as F5 does, so that what is shown is what saving writes.
+    Open(schedule->path, schedule->Given());
 }
 
 bool CScheduleWnd::AnyChecked() const {

@@ -83,6 +83,9 @@ private:
 
     void ChooseAndOpen();
     void GiveSheetValues();
+    // 指定列: the check and columns of the selected sheet chosen by hand, remembered for its
+    // header (or forgotten), and the file checked again.
+    void ChooseColumns();
     void Save();
     void WriteReport();
     void StartWrite(const std::string& target, batch::Format format, const std::string& title);

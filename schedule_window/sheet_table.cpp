@@ -24,10 +24,17 @@ std::string GivenText(const CheckedSheet& sheet) {
 
 // What the 校核 column says of a sheet.
 std::string CheckText(const CheckedSheet& sheet) {
-    if (sheet.check && !sheet.given.empty()) return std::string(sheet.check->title) + "（" + GivenText(sheet) + "）";
-    if (sheet.check) return sheet.check->title;
+    // Read by the columns chosen for its header: said so.
+    const std::string title = sheet.check ? std::string(sheet.check->title) +
+                                                (sheet.sheet.recognition.chosen ? "（指定列）" : "")
+                                          : std::string();
+    if (sheet.check && !sheet.given.empty()) return title + "（" + GivenText(sheet) + "）";
+    if (sheet.check) return title;
     if (sheet.sheet.hidden) return batch::kNotCheckedHidden;
-    if (sheet.unreadable) return sheet.why;
+    if (sheet.unreadable) {
+        const std::size_t hint = sheet.why.find(batch::kMapHint);
+        return hint == std::string::npos ? sheet.why : sheet.why.substr(0, hint) + "，请用“指定列”选定";
+    }
     if (sheet.wanting) {
         std::string names;
         for (const std::string& key : sheet.wanted)

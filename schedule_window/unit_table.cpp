@@ -81,7 +81,12 @@ bool UnitTable::Header(const batch::TableHeader& header) {
     for (const std::string& key : InputKeys(m_check)) {
         for (std::size_t field = 0; field < header.resultsFrom; ++field) {
             if (header.checkKeys[field] != key) continue;
-            const std::string caption = batch::GivenCaption(m_check, key);
+            // An input converted to the standard's unit, or made from others, under the caption
+            // the results give its column ("轴功率(kW)（计算）"); one read as it stands, the dialog's.
+            std::string caption = batch::GivenCaption(m_check, key);
+            for (const std::string_view mark : {batch::kConvertedMark, batch::kDerivedMark}) {
+                if (std::string_view(header.names[field]).ends_with(mark)) caption = header.names[field];
+            }
             m_columns.push_back({caption, WidthOf(caption), batch::IsNumberColumn(m_check, key), field});
             break;
         }

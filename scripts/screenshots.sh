@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Renders each dialog to a PNG beside its template in res/dialogs/, the table viewer beside the
-# tables in hesklor/tables/, and the 设备表校核 window with a project's workbook in docs/ and its
-# 补充统一取值 dialog in schedule_window/ (offscreen, no display needed); and a report page to
-# docs/report_page.png.
+# tables in hesklor/tables/, the 设备表校核 window with a project's workbook and with a design
+# institute's in docs/, its 补充统一取值 and 指定列 dialogs in schedule_window/ (offscreen, no
+# display needed); and a report page to docs/report_page.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +11,9 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target zembrook-screenshots
 project=$(mktemp -d)
 /usr/bin/python3 tests/cli/project_workbook.py "$project/项目设备表.xlsx"
-QT_QPA_PLATFORM=offscreen build/release/tools/screenshots/zembrook-screenshots . "$project/项目设备表.xlsx"
+/usr/bin/python3 tests/cli/drawn_workbook.py "$project/设计院设备表.xlsx"
+QT_QPA_PLATFORM=offscreen build/release/tools/screenshots/zembrook-screenshots . "$project/项目设备表.xlsx" \
+  "$project/设计院设备表.xlsx"
 rm -rf "$project"
 
 # 计算书: the first page of the example schedule's report, as Chromium prints it on A4.

@@ -86,9 +86,17 @@ void SetCheck(WindowHandle button, int check) {
         box->setChecked(check != 0);
 }
 
+void ShowControl(WindowHandle control, bool shown) {
+    WidgetOf(control)->setVisible(shown);
+}
+
+void EnableControl(WindowHandle control, bool enabled) {
+    WidgetOf(control)->setEnabled(enabled);
+}
+
 namespace {
-qt::DropDownCombo* ComboOf(WindowHandle combo) {
-    return dynamic_cast<qt::DropDownCombo*>(WidgetOf(combo));
+QComboBox* ComboOf(WindowHandle combo) {
+    return qobject_cast<QComboBox*>(WidgetOf(combo));
 }
 } // namespace
 
@@ -109,13 +117,20 @@ int SelectListItem(WindowHandle combo, int index) {
     auto* list = ComboOf(combo);
     if (!list || index < 0 || index >= list->count())
         return -1;
-    list->Select(index);
+    if (auto* editable = dynamic_cast<qt::DropDownCombo*>(list))
+        editable->Select(index);
+    else
+        list->setCurrentIndex(index);
     return index;
 }
 
 int SelectedListItem(WindowHandle combo) {
     auto* list = ComboOf(combo);
-    return list ? list->CurrentSelection() : -1;
+    if (!list)
+        return -1;
+    if (auto* editable = dynamic_cast<qt::DropDownCombo*>(list))
+        return editable->CurrentSelection();
+    return list->currentIndex();
 }
 
 } // namespace platform::toolkit

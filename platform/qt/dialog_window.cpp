@@ -70,7 +70,8 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
         QWidget* widget = CreateControl(control);
         SetControlId(widget, control.id);
         QRect geometry = DialogUnitsToPixels(units, control.x, control.y, control.cx, control.cy);
-        if (control.kind == ControlKind::DropDownCombo) // the template height is the open list's
+        if (control.kind == ControlKind::DropDownCombo || control.kind == ControlKind::DropDownList)
+            // the template height is the open list's
             geometry.setHeight(widget->sizeHint().height());
         if (control.kind == ControlKind::Icon) // an icon control takes the icon's own size
             geometry.setSize(QSize(32, 32));
@@ -132,6 +133,12 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
     }
     case ControlKind::DropDownCombo:
         return new DropDownCombo(this);
+    case ControlKind::DropDownList: {
+        auto* list = new QComboBox(this);
+        // Picked by the user, as CBN_SELCHANGE: by mouse, or by the keys on the closed list.
+        connect(list, &QComboBox::activated, this, [this, id = control.id] { SelectionChanged(id); });
+        return list;
+    }
     }
     return new QWidget(this);
 }
@@ -186,6 +193,11 @@ void DialogWindow::accept() {
 
 void DialogWindow::RunCommand(int id) {
     DialogEvents::Command(m_owner, id);
+    ReclaimActivation();
+}
+
+void DialogWindow::SelectionChanged(int id) {
+    DialogEvents::SelectionChanged(m_owner, id);
     ReclaimActivation();
 }
 

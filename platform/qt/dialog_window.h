@@ -39,6 +39,9 @@ private:
     QWidget* CreateControl(const ControlTemplate& control);
     // A click, or Enter; it may open a modal window (a message box, the table viewer).
     void RunCommand(int id);
+    // An item of a drop-down list picked (the same one again too: the dialog's answer to it
+    // does not depend on a change).
+    void SelectionChanged(int id);
     // Once a modal window the dialog opened has closed, the dialog is the active window again,
     // so that its keys and shortcuts work: the window manager would give the activation back,
     // but a display without one leaves no window active.

@@ -50,6 +50,14 @@ void Restore(WindowHandle window) {
     ::ShowWindow(HwndOf(window), SW_RESTORE);
 }
 
+void ShowControl(WindowHandle control, bool shown) {
+    ::ShowWindow(HwndOf(control), shown ? SW_SHOWNA : SW_HIDE);
+}
+
+void EnableControl(WindowHandle control, bool enabled) {
+    ::EnableWindow(HwndOf(control), enabled ? TRUE : FALSE);
+}
+
 void FocusControl(WindowHandle control) {
     // Through the dialog manager, which keeps its default button and focus memory right.
     HWND hwnd = HwndOf(control);

@@ -49,6 +49,8 @@ ControlClass ClassOf(const ControlTemplate& control) {
     case ControlKind::DropDownCombo:
         // The field scrolls, so it takes text wider than itself as any other field does.
         return {kComboBoxClass, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP};
+    case ControlKind::DropDownList:
+        return {kComboBoxClass, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP};
     }
     return {kStaticClass, SS_LEFT};
 }

@@ -50,8 +50,25 @@ void InsertColumns(Frame& frame, int which) {
         item.iSubItem = static_cast<int>(i);
         ::SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&item));
     }
+    StretchLastColumn(frame, which);
     ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(list, nullptr, TRUE);
+}
+
+void StretchLastColumn(Frame& frame, int which) {
+    const std::vector<toolkit::ListColumn>& columns = frame.columns[which];
+    if (columns.empty() || columns.back().alignRight) return;
+    HWND list = frame.lists[which];
+    RECT client{};
+    ::GetClientRect(list, &client);
+    int others = 0;
+    for (std::size_t i = 0; i + 1 < columns.size(); ++i)
+        others += static_cast<int>(::SendMessageW(list, LVM_GETCOLUMNWIDTH, i, 0));
+    // Room kept for a vertical scroll bar that more rows will bring, so that none across comes.
+    const bool scrolls = (::GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) != 0;
+    const int room = static_cast<int>(client.right) - others - (scrolls ? 0 : ::GetSystemMetrics(SM_CXVSCROLL));
+    const int width = std::max(ColumnPixels(frame, columns.back()), room);
+    ::SendMessageW(list, LVM_SETCOLUMNWIDTH, columns.size() - 1, width);
 }
 
 // Enter in a list: the dialog manager's IDOK, taken as the focused row's activation.

@@ -80,6 +80,9 @@ int ColumnPixels(const Frame& frame, const toolkit::ListColumn& column);
 // the focused row taken as its activation.
 HWND MakeList(Frame& frame, int which);
 void InsertColumns(Frame& frame, int which);
+// A list's last column, where it holds text (a verdict), takes the room the others leave, as
+// wide as its characters at least.
+void StretchLastColumn(Frame& frame, int which);
 void ActivateFocusedRow(Frame& frame);
 LRESULT OnListNotify(Frame& frame, int which, NMHDR* header);
 

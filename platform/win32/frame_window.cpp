@@ -114,6 +114,8 @@ void LayOut(Frame& frame) {
     ::SetWindowPos(frame.lists[1], nullptr, 0, upper + gap, client.right, std::max(0, bottom - upper - gap),
                    SWP_NOZORDER | SWP_NOACTIVATE);
     ::SetWindowPos(frame.placeholder, nullptr, 0, 0, client.right, std::max(0, bottom), SWP_NOZORDER | SWP_NOACTIVATE);
+    for (int which = 0; which < 2; ++which)
+        StretchLastColumn(frame, which);
 }
 
 // A menu entry's text with its shortcut after a tab, as Windows menus show one.

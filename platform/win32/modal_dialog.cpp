@@ -23,11 +23,11 @@ struct ModalRun {
     const DialogTemplate& dialogTemplate;
 };
 
-bool IsDropDownList(const DialogTemplate& dialogTemplate, int id) {
+ControlKind KindOf(const DialogTemplate& dialogTemplate, int id) {
     for (const ControlTemplate& control : dialogTemplate.controls) {
-        if (control.id == id) return control.kind == ControlKind::DropDownCombo;
+        if (control.id == id) return control.kind;
     }
-    return false;
+    return ControlKind::Static;
 }
 
 // Each captioned control (and a drop-down list's field, which has the focus) is announced by
@@ -63,8 +63,13 @@ INT_PTR OnCommand(ModalRun& run, WPARAM wParam, LPARAM lParam) {
     const int id = static_cast<short>(LOWORD(wParam));
     const UINT code = HIWORD(wParam);
     HWND control = reinterpret_cast<HWND>(lParam);
-    if (control && IsDropDownList(run.dialogTemplate, id)) {
+    const ControlKind kind = control ? KindOf(run.dialogTemplate, id) : ControlKind::PushButton;
+    if (kind == ControlKind::DropDownCombo) {
         NoteListNotification(control, code);
+        return TRUE;
+    }
+    if (kind == ControlKind::DropDownList) {
+        if (code == CBN_SELCHANGE) DialogEvents::SelectionChanged(run.dialog, id);
         return TRUE;
     }
     if (code != BN_CLICKED) return FALSE;

@@ -212,7 +212,7 @@ std::variant<Layout, Problem> ReadHeader(const Check& check, const std::vector<C
         const std::string second(Trimmed(header[*each.rival].text));
         if (NormalizedHeader(first) == NormalizedHeader(second)) return Problem{kDuplicateColumn, second};
         return Problem{"两列都可作 " + each.key + "（" + FindTerm(TermOf(check, each.key)->key)->name + "）：“" +
-                           ShowText(first) + "”和“" + ShowText(second) + "”，请用 --map " + each.key + "=表头 指定",
+                           ShowText(first) + "”和“" + ShowText(second) + "”" + kMapHint + each.key + "=表头 指定",
                        ""};
     }
     for (const Chosen& each : chosen) {
@@ -371,7 +371,7 @@ std::string ShownCaption(const Check& check, const InputPlace& place) {
     const Term* term = TermOf(check, place.key);
     std::string caption = term ? term->name : place.key;
     if (term && *StandardUnitName(term->quantity)) caption += std::string("(") + StandardUnitName(term->quantity) + ")";
-    return caption + (place.from == InputPlace::From::Derived ? "（计算）" : "（换算）");
+    return caption + (place.from == InputPlace::From::Derived ? kDerivedMark : kConvertedMark);
 }
 
 std::string ColumnName(const Layout& layout, const std::string& column) {

@@ -99,6 +99,11 @@ std::string GivenCaption(const Check& check, std::string_view key);
 // The caption of the column an input converted to the standard's unit (or made from others)
 // is written in: "水泵设计扬程(m)（换算）", "性能系数(W/W)（计算）".
 std::string ShownCaption(const Check& check, const InputPlace& place);
+inline constexpr char kConvertedMark[] = "（换算）";
+// How the line for two columns of one input ends: "，请用 --map head=表头 指定". The window,
+// which has no command line, points to its own way of choosing.
+inline constexpr char kMapHint[] = "，请用 --map ";
+inline constexpr char kDerivedMark[] = "（计算）";
 
 // The column a problem names, as the file's header spells it.
 std::string ColumnName(const Layout& layout, const std::string& column);

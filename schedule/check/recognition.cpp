@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "schedule/check/columns.h"
+#include "schedule/text/escape.h"
 
 namespace batch {
 
@@ -46,7 +47,22 @@ std::string Recognition::Why() const {
             names += (i == 0 ? "" : i + 1 == fitting.size() ? "和 " : "、") + CheckLabel(*fitting[i]);
         return "表头同时符合 " + names;
     }
-    if (!nearest) return kNoHeader;
+    if (!nearest && captions.empty()) return kNoHeader;
+    if (!nearest) {
+        // A header of words none of the checks reads: what they were.
+        std::string names;
+        std::size_t listed = 0;
+        for (const ColumnCaption& caption : captions) {
+            const std::string text = OneLine(Trimmed(caption.text));
+            if (text.empty()) continue;
+            if (++listed > 6) {
+                names += "…";
+                break;
+            }
+            names += (names.empty() ? "" : "、") + ShowText(text);
+        }
+        return "表头里没有认得的列名：" + names;
+    }
     return "最接近 " + CheckLabel(*nearest) + "，缺少列 " + lacking;
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -27,6 +28,7 @@
 #include "schedule/schedule.h"
 #include "schedule/text/escape.h"
 #include "schedule_fixture.h"
+#include "schedule_window/column_choice_dlg.h"
 #include "window_cases.h"
 #include "window_driver.h"
 
@@ -676,6 +678,124 @@ TEST(ScheduleWindow, ARunIsHandedOverAndNeverWaitedFor) {
             WaitUntilIdle(window);
             EXPECT_EQ(messages.texts, std::vector<std::string>{"内部错误：测试"});
             EXPECT_EQ(WindowWidget(window)->windowTitle(), Utf8("第二张.csv - 设备表校核"));
+        }
+    });
+}
+
+// Picks an item of a closed drop-down list by the keys, as a keyboard user does.
+void KeyPick(QWidget* dialog, int id, const char* text) {
+    auto* list = dialog->findChild<QComboBox*>(QString::number(id));
+    ASSERT_NE(list, nullptr) << id;
+    ASSERT_GE(list->findText(Utf8(text)), 0) << text;
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < list->count() && list->currentText() != Utf8(text); ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentText(), Utf8(text));
+}
+
+// The list's texts of a unit row, by the columns' titles.
+std::string UnitCell(CScheduleWnd& window, int row, const char* title) {
+    return Rows(ListView(window, 1))[static_cast<std::size_t>(row)][ColumnNamed(ListView(window, 1), title)];
+}
+
+TEST(ScheduleWindow, ColumnsChosenByHandAreRememberedForTheHeader) {
+    OwnSettings settings;
+    Folder folder;
+    const std::string path = folder.Path("主机表.xlsx");
+    const std::string next = folder.Path("下一个项目.xlsx");
+    WriteWorkbook(path, window_cases::HouseStyleWorkbook());
+    WriteWorkbook(next, window_cases::HouseStyleWorkbook("N-1"));
+    MessageLog messages;
+    RunWindow(path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        QTableView* sheets = ListView(window, 0);
+        ClickRow(sheets, 0);
+        EXPECT_TRUE(Rows(ListView(window, 1)).empty());
+        EXPECT_TRUE(MenuEntryEnabled(window, "指定列(&M)..."));
+        // Enter on a sheet nothing was checked in offers 指定列.
+        bool opened = false;
+        OnNextModal([&](QWidget* dialog) {
+            opened = true;
+            EXPECT_EQ(dialog->windowTitle(), Utf8("指定列"));
+            EXPECT_EQ(dialog->focusWidget(), dialog->findChild<QComboBox*>(QString::number(CColumnChoiceDlg::kCheckList)));
+            auto* forget = dialog->findChild<QPushButton*>(QString::number(CColumnChoiceDlg::kForget));
+            EXPECT_FALSE(forget->isEnabled()) << "nothing remembered yet";
+            for (const window_cases::ColumnPick& pick : window_cases::kHouseStylePicks) {
+                KeyPick(dialog, CColumnChoiceDlg::ColumnList(pick.row), pick.column);
+                auto* units = dialog->findChild<QComboBox*>(QString::number(CColumnChoiceDlg::UnitList(pick.row)));
+                // A column whose caption has no unit takes one; none in no column, none for a name.
+                EXPECT_EQ(units->isVisible() && units->isEnabled(), pick.unit != nullptr) << pick.column;
+                if (pick.unit) KeyPick(dialog, CColumnChoiceDlg::UnitList(pick.row), pick.unit);
+            }
+            auto* capacity = dialog->findChild<QComboBox*>(QString::number(CColumnChoiceDlg::ColumnList(4)));
+            EXPECT_EQ(capacity->accessibleName(), Utf8("制冷量(kW)："));
+            // One column is one input.
+            KeyPick(dialog, CColumnChoiceDlg::ColumnList(5), "电量");
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(IDOK)), Qt::LeftButton);
+            EXPECT_EQ(messages.texts, std::vector<std::string>{"“电量”选给了性能系数(W/W)和输入功率(kW)，一列只能是一项"});
+            EXPECT_TRUE(dialog->isVisible());
+            KeyPick(dialog, CColumnChoiceDlg::ColumnList(5), "（无）");
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(IDOK)), Qt::LeftButton);
+        });
+        Press(sheets, QKeySequence(Qt::Key_Return));
+        ASSERT_TRUE(opened);
+        WaitUntilIdle(window);
+        EXPECT_EQ(Rows(sheets)[0][1], "冷水机组制冷性能系数(COP)（指定列）");
+        ClickRow(sheets, 0);
+        for (const auto& [title, text] : window_cases::kHouseStyleUnit)
+            EXPECT_EQ(UnitCell(window, 0, title), text) << title;
+        EXPECT_TRUE(StatusText(window).ends_with("按记住的指定列读取：主机")) << StatusText(window);
+
+        // The next schedule drawn from the same template is read so at once.
+        DropFiles(window, {next});
+        WaitUntilIdle(window);
+        EXPECT_EQ(Rows(sheets)[0][1], "冷水机组制冷性能系数(COP)（指定列）");
+        ClickRow(sheets, 0);
+        EXPECT_EQ(Rows(ListView(window, 1))[0][0], "N-1");
+        EXPECT_EQ(UnitCell(window, 0, "结论"), window_cases::kHouseStyleUnit.back().second);
+
+        // Chosen again, the dialog shows what was remembered; 忘记 forgets it.
+        OnNextModal([&](QWidget* dialog) {
+            auto* capacity = dialog->findChild<QComboBox*>(QString::number(CColumnChoiceDlg::ColumnList(4)));
+            auto* unit = dialog->findChild<QComboBox*>(QString::number(CColumnChoiceDlg::UnitList(4)));
+            EXPECT_EQ(capacity->currentText(), Utf8("能力"));
+            EXPECT_EQ(unit->currentText(), Utf8("RT"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(CColumnChoiceDlg::kForget)), Qt::LeftButton);
+        });
+        Press(sheets, QKeySequence(Qt::ALT | Qt::Key_F));
+        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : WindowWidget(window), Qt::Key_M);
+        WaitUntilIdle(window);
+        EXPECT_EQ(Rows(sheets)[0][1].rfind("未识别，未校核", 0), 0u) << Rows(sheets)[0][1];
+    });
+    EXPECT_EQ(messages.texts.size(), 1u);
+}
+
+TEST(ScheduleWindow, AtItsDefaultSizeAUnitsWholeRowShowsOnASmallScreen) {
+    Folder folder;
+    const std::string path = folder.Path("设备表.xlsx");
+    WriteWorkbook(path, window_cases::WidestRowsWorkbook());
+    RunWindow(path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        QWidget* frame = WindowWidget(window);
+        EXPECT_LE(frame->frameGeometry().width(), window_cases::kSmallScreenWidth);
+        EXPECT_LE(frame->frameGeometry().height(), window_cases::kSmallScreenHeight);
+        QTableView* sheets = ListView(window, 0);
+        ASSERT_EQ(Rows(sheets).size(), 4u);
+        for (int sheet = 0; sheet < 4; ++sheet) {
+            ClickRow(sheets, sheet);
+            QTableView* units = ListView(window, 1);
+            const Grid rows = Rows(units);
+            ASSERT_FALSE(rows.empty()) << Rows(sheets)[static_cast<std::size_t>(sheet)][1];
+            const int last = static_cast<int>(Headers(units).size()) - 1;
+            int widest = 0;
+            for (const std::vector<std::string>& row : rows)
+                widest = std::max(widest, units->fontMetrics().horizontalAdvance(QString::fromStdString(row.back())));
+            // The verdict's text whole, and every column before it.
+            const int end = units->horizontalHeader()->sectionViewportPosition(last) + widest + 8;
+            EXPECT_LE(end, units->viewport()->width())
+                << Rows(sheets)[static_cast<std::size_t>(sheet)][0] << ": frame " << frame->width() << ", average "
+                << units->fontMetrics().averageCharWidth();
         }
     });
 }

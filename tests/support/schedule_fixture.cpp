@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -101,6 +102,40 @@ Folder::~Folder() {
 
 std::string Folder::Path(const std::string& name) const {
     return Utf8Of(PathOf(m_path) / PathOf(name));
+}
+
+namespace {
+
+constexpr char kSettingsVariable[] = "ZEMBROOK_SETTINGS_DIR";
+
+std::optional<std::string> Variable() {
+#ifdef _WIN32
+    const wchar_t* value = _wgetenv(L"ZEMBROOK_SETTINGS_DIR");
+    return value ? std::optional(Utf8Of(fs::path(value))) : std::nullopt;
+#else
+    const char* value = std::getenv(kSettingsVariable);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+#endif
+}
+
+void SetVariable(const std::optional<std::string>& value) {
+#ifdef _WIN32
+    // The C library's copy of the environment, which _wgetenv reads.
+    _wputenv_s(L"ZEMBROOK_SETTINGS_DIR", value ? PathOf(*value).wstring().c_str() : L"");
+#else
+    if (value) setenv(kSettingsVariable, value->c_str(), 1);
+    else unsetenv(kSettingsVariable);
+#endif
+}
+
+} // namespace
+
+OwnSettings::OwnSettings() : m_before(Variable()) {
+    SetVariable(m_folder.Path("settings"));
+}
+
+OwnSettings::~OwnSettings() {
+    SetVariable(m_before);
 }
 
 void WriteWorkbook(const std::string& path, const std::vector<Sheet>& sheets) {

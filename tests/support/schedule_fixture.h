@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,21 @@ public:
 
 private:
     std::string m_path;
+};
+
+// The user's settings (remembered 指定列 choices) kept in a folder of the test's own while this
+// lives, so that a test neither reads nor changes the user's own, nor another test's.
+class OwnSettings {
+public:
+    OwnSettings();
+    ~OwnSettings();
+    OwnSettings(const OwnSettings&) = delete;
+    OwnSettings& operator=(const OwnSettings&) = delete;
+    std::string Path(const std::string& name) const { return m_folder.Path(name); }
+
+private:
+    Folder m_folder;
+    std::optional<std::string> m_before;
 };
 
 void WriteWorkbook(const std::string& path, const std::vector<Sheet>& sheets);

@@ -60,7 +60,7 @@ inline const SheetRow kTrustSheets[] = {
     {"供暖循环泵", "缺少统一取值：设计供回水温差△t(℃)、室外主干线总长度∑L(m)"},
     {"热水泵", "水泵耗电输热比(EHR)"},
     {"空调水泵",
-     "无法校核水系统输送能效比：第1行 两列都可作 head（扬程）：“扬程”和“扬程(m)”，请用 --map head=表头 指定"},
+     "无法校核水系统输送能效比：第1行 两列都可作 head（扬程）：“扬程”和“扬程(m)”，请用“指定列”选定"},
     {"旧版", "未校核（隐藏）"},
 };
 
@@ -100,6 +100,55 @@ inline const ReadAsListed kReadAsListed[] = {
 inline const std::vector<batch::Given> kHeatingPumpValues = {{"delta_t", "10"}, {"length", "650"}};
 inline constexpr int kFirstValueField = 1111; // the dialog's fields, three IDs apart
 inline constexpr int kValueFieldStep = 3;
+
+// A sheet for each check with the widest rows the list shows: the dialogs' long captions, inputs
+// converted and made from others (their columns say so), the longest verdicts.
+inline std::vector<schedule_fixture::Sheet> WidestRowsWorkbook() {
+    return {
+        {"冷水机组",
+         {{"设备编号", "机组类型", "额定制冷量(RT)", "输入功率(kW)"},
+          {"CH-1", "水冷-螺杆式", "200", "150"},
+          {"CH-2", "水冷-螺杆式", "200", "250"}}},
+        {"供暖循环泵",
+         {{"设备编号", "流量(m³/h)", "扬程(kPa)", "水泵效率(%)", "建筑供热负荷Q(kW)", "电机和传动效率η(%)",
+           "设计供回水温差△t(℃)", "室外主干线总长度∑L(m)"},
+          {"RP-1", "120", "280", "76", "1800", "92", "10", "650"},
+          {"RP-2", "120", "280", "76", "180", "92", "10", "650"}}},
+        {"风机",
+         {{"设备编号", "风机全压值(Pa)", "风机效率(%)", "电机效率(%)", "单元格", "预热盘管", "湿膜加湿"},
+          {"AHU-1", "1200", "78", "92", "两管制定风量系统/办公建筑/粗效过滤", "是", "是"},
+          {"AHU-2", "1800", "60", "80", "两管制定风量系统/办公建筑/粗效过滤", "否", "否"}}},
+        {"空调水泵",
+         {{"设备编号", "水泵设计扬程(kPa)", "水泵设计点效率(%)", "供回水温差(℃)", "单元格"},
+          {"CHWP-1", "313.8", "76", "5", "空调冷水管道"},
+          {"CHWP-2", "513.8", "56", "5", "空调冷水管道"}}},
+    };
+}
+// The screen the window's default size is for, less a task bar.
+inline constexpr int kSmallScreenWidth = 1366;
+inline constexpr int kSmallScreenHeight = 768 - 40;
+
+// A sheet captioned in a house style nothing recognises, and 指定列 as a user fills it in: the
+// row of each input (cop's: name, description, type, cooling, capacity, cop, input_power), the
+// column picked for it and the unit where its caption has none. The schedule's own COP column
+// is left unread: the COP is made from 能力 in RT and 电量.
+inline std::vector<schedule_fixture::Sheet> HouseStyleWorkbook(const char* firstUnit = "L-1") {
+    return {{"主机", {{"机号", "机型", "能力", "电量", "COP"}, {firstUnit, "水冷离心式", "500", "350", "9.9"}}}};
+}
+struct ColumnPick {
+    std::size_t row;
+    const char* column;
+    const char* unit; // null: the caption's own, or none
+};
+inline const ColumnPick kHouseStylePicks[] = {
+    {0, "机号", nullptr}, {2, "机型", nullptr}, {4, "能力", "RT"}, {5, "（无）", nullptr}, {6, "电量", "kW"},
+};
+// L-1 as then checked: 500 RT = 1758.425 kW, COP 1758.425 / 350.
+inline const std::vector<std::pair<const char*, const char*>> kHouseStyleUnit = {
+    {"制冷量(kW)（换算）", "1758.425"},
+    {"性能系数(W/W)（计算）", "5.024071428571428"},
+    {"结论", "性能系数限值为5.100000，实际性能系数小于限值，不符合！"},
+};
 
 // While it lives, every run the window starts waits at its start until Release (or until the
 // window stops it): a test drives the window with a run going, as long as it needs. The runs

@@ -18,6 +18,7 @@
 #include "schedule/text/escape.h"
 #include "schedule_fixture.h"
 #include "window_cases.h"
+#include "schedule_window/column_choice_dlg.h"
 #include "schedule_window/commands.h"
 #include "schedule_window/scripted_window.h"
 #include "win32_inspect.h"
@@ -105,7 +106,7 @@ TEST(ScheduleWindow, OpensTheFileItIsGivenWithEverySheetAndUnitAsZembrookCheckTa
         EXPECT_TRUE(FrameOf(window.GetSafeHandle()).maximizeBox);
         EXPECT_EQ(MenuTexts(window.GetSafeHandle()),
                   (std::vector<std::string>{"文件(&F)", "  打开(&O)...\tCtrl+O", "  重新校核(&R)\tF5",
-                                            "  补充统一取值(&U)...", "-", "  保存校核结果(&S)...\tCtrl+S",
+                                            "  补充统一取值(&U)...", "  指定列(&M)...", "-", "  保存校核结果(&S)...\tCtrl+S",
                                             "  生成计算书(&P)...\tCtrl+P", "-", "  退出(&X)", "查看(&V)",
                                             "  只显示不符合和无效(&N)", "帮助(&H)", "  关于 Zembrook(&A)..."}));
         const WindowHandle sheets = ListOf(window, 0);
@@ -508,6 +509,114 @@ TEST(ScheduleWindow, ValuesForAHeatingPumpSheetWhichHasNoTable) {
         EXPECT_EQ(ListRows(units), ExpectedUnits(table, "ehr", ListHeaders(units)));
     });
     EXPECT_TRUE(messages.texts.empty());
+}
+
+// Picks an item of a closed drop-down list by the keys, as a keyboard user does.
+void KeyPick(WindowHandle dialog, int id, const std::string& text) {
+    const WindowHandle list = DialogItem(dialog, id);
+    ASSERT_TRUE(list) << id;
+    PressKey(list, Key::Home);
+    for (int i = 0; i < ListCount(list) && ListItemText(list, ChosenItem(list)) != text; ++i)
+        PressKey(list, Key::Down);
+    EXPECT_EQ(ListItemText(list, ChosenItem(list)), text) << id;
+}
+
+TEST(ScheduleWindow, ColumnsChosenByHandAreRememberedForTheHeader) {
+    OwnSettings settings;
+    Folder folder;
+    const std::string path = folder.Path("house.xlsx");
+    const std::string next = folder.Path("next.xlsx");
+    WriteWorkbook(path, window_cases::HouseStyleWorkbook());
+    WriteWorkbook(next, window_cases::HouseStyleWorkbook("N-1"));
+    MessageLog messages;
+    RunWindow(path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        const WindowHandle sheets = ListOf(window, 0);
+        ClickRow(sheets, 0);
+        EXPECT_TRUE(ListRows(ListOf(window, 1)).empty());
+        EXPECT_TRUE(MenuCommandEnabled(window.GetSafeHandle(), kCommandColumns));
+        bool opened = false;
+        OnNextWindow([&](WindowHandle dialog) {
+            opened = true;
+            EXPECT_EQ(Text(dialog), "指定列");
+            EXPECT_EQ(Focused(), DialogItem(dialog, CColumnChoiceDlg::kCheckList));
+            EXPECT_FALSE(IsEnabled(DialogItem(dialog, CColumnChoiceDlg::kForget)));
+            for (const window_cases::ColumnPick& pick : window_cases::kHouseStylePicks) {
+                KeyPick(dialog, CColumnChoiceDlg::ColumnList(pick.row), pick.column);
+                const WindowHandle units = DialogItem(dialog, CColumnChoiceDlg::UnitList(pick.row));
+                EXPECT_EQ(IsShown(units) && IsEnabled(units), pick.unit != nullptr) << pick.column;
+                if (pick.unit) KeyPick(dialog, CColumnChoiceDlg::UnitList(pick.row), pick.unit);
+            }
+            EXPECT_EQ(AccessibleName(DialogItem(dialog, CColumnChoiceDlg::ColumnList(4))), "制冷量(kW)：");
+            KeyPick(dialog, CColumnChoiceDlg::ColumnList(5), "电量");
+            Click(DialogItem(dialog, IDOK));
+            EXPECT_EQ(messages.texts, std::vector<std::string>{"“电量”选给了性能系数(W/W)和输入功率(kW)，一列只能是一项"});
+            KeyPick(dialog, CColumnChoiceDlg::ColumnList(5), "（无）");
+            Click(DialogItem(dialog, IDOK));
+        });
+        PressKey(sheets, Key::Enter);
+        ASSERT_TRUE(opened);
+        WaitUntilIdle(window);
+        EXPECT_EQ(ListRows(sheets)[0][1], "冷水机组制冷性能系数(COP)（指定列）");
+        ClickRow(sheets, 0);
+        const WindowHandle units = ListOf(window, 1);
+        for (const auto& [title, text] : window_cases::kHouseStyleUnit)
+            EXPECT_EQ(ListRows(units)[0][static_cast<std::size_t>(ColumnNamed(units, title))], text) << title;
+        EXPECT_TRUE(StatusBarText(window.GetSafeHandle()).ends_with("按记住的指定列读取：主机"))
+            << StatusBarText(window.GetSafeHandle());
+
+        // The next schedule drawn from the same template is read so at once.
+        DropFiles(window.GetSafeHandle(), {next});
+        WaitUntilIdle(window);
+        EXPECT_EQ(ListRows(sheets)[0][1], "冷水机组制冷性能系数(COP)（指定列）");
+        ClickRow(sheets, 0);
+        EXPECT_EQ(ListRows(ListOf(window, 1))[0][0], "N-1");
+
+        // Chosen again, the dialog shows what was remembered; 忘记 forgets it.
+        OnNextWindow([&](WindowHandle dialog) {
+            const WindowHandle capacity = DialogItem(dialog, CColumnChoiceDlg::ColumnList(4));
+            const WindowHandle unit = DialogItem(dialog, CColumnChoiceDlg::UnitList(4));
+            EXPECT_EQ(ListItemText(capacity, ChosenItem(capacity)), "能力");
+            EXPECT_EQ(ListItemText(unit, ChosenItem(unit)), "RT");
+            Click(DialogItem(dialog, CColumnChoiceDlg::kForget));
+        });
+        ChooseMenuCommand(window.GetSafeHandle(), kCommandColumns);
+        WaitUntilIdle(window);
+        EXPECT_EQ(ListRows(sheets)[0][1].rfind("未识别，未校核", 0), 0u) << ListRows(sheets)[0][1];
+    });
+    EXPECT_EQ(messages.texts.size(), 1u);
+}
+
+TEST(ScheduleWindow, AtItsDefaultSizeAUnitsWholeRowShowsOnASmallScreen) {
+    Folder folder;
+    const std::string path = folder.Path("widest.xlsx");
+    WriteWorkbook(path, window_cases::WidestRowsWorkbook());
+    RunWindow(path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        EXPECT_LE(OuterWidth(window.GetSafeHandle()), window_cases::kSmallScreenWidth);
+        EXPECT_LE(OuterHeight(window.GetSafeHandle()), window_cases::kSmallScreenHeight);
+        const WindowHandle sheets = ListOf(window, 0);
+        ASSERT_EQ(ListRows(sheets).size(), 4u);
+        for (int sheet = 0; sheet < 4; ++sheet) {
+            ClickRow(sheets, sheet);
+            const WindowHandle units = ListOf(window, 1);
+            const Grid rows = ListRows(units);
+            ASSERT_FALSE(rows.empty()) << ListRows(sheets)[static_cast<std::size_t>(sheet)][1];
+            int widest = 0;
+            for (const std::vector<std::string>& row : rows)
+                widest = std::max(widest, ListTextWidth(units, row.back()));
+            std::vector<int> widths = ListColumnWidths(units);
+            const int verdict = widths.back();
+            widths.pop_back();
+            int left = 0;
+            for (const int width : widths)
+                left += width;
+            // The verdict's column, and the list, wide enough for its text whole.
+            EXPECT_GE(verdict, widest + 6) << ListRows(sheets)[static_cast<std::size_t>(sheet)][0];
+            EXPECT_LE(left + widest + 6, ClientWidth(units))
+                << ListRows(sheets)[static_cast<std::size_t>(sheet)][0] << ": frame " << OuterWidth(window.GetSafeHandle());
+        }
+    });
 }
 
 TEST(ScheduleWindow, ARunIsHandedOverAndNeverWaitedFor) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -117,18 +118,24 @@ void WaitUntilIdle(const CScheduleWnd& window) {
     QCoreApplication::processEvents();
 }
 
+// The window once its file is checked, at the pictures' size, the sheet `wanted` selected.
+QWidget* Opened(CScriptedScheduleWnd& shown, const std::function<bool(const CheckedSheet&)>& wanted) {
+    WaitUntilIdle(shown);
+    QWidget* frame = Widget(shown);
+    frame->resize(1100, 620);
+    const CheckedSchedule* schedule = shown.Shown();
+    for (std::size_t i = 0; schedule && i < schedule->sheets.size(); ++i) {
+        if (wanted(schedule->sheets[i])) shown.List(0).Select(i);
+    }
+    return frame;
+}
+
 // The window with the workbook open: the pump sheet given its values, the fans' sheet shown;
 // and the values dialog as it asks for them.
 int RenderWindow(const QString& workbook, const QString& windowPath, const QString& valuesPath) {
     int failures = 0;
     CScriptedScheduleWnd window([&](CScriptedScheduleWnd& shown) {
-        WaitUntilIdle(shown);
-        QWidget* frame = Widget(shown);
-        frame->resize(1100, 620);
-        const CheckedSchedule* schedule = shown.Shown();
-        for (std::size_t i = 0; schedule && i < schedule->sheets.size(); ++i) {
-            if (schedule->sheets[i].wanting && !schedule->sheets[i].units) shown.List(0).Select(i);
-        }
+        QWidget* frame = Opened(shown, [](const CheckedSheet& sheet) { return sheet.wanting && !sheet.units; });
         QTimer::singleShot(0, [&] {
             QWidget* dialog = QApplication::activeModalWidget();
             if (auto* deltaT = dialog->findChild<QLineEdit*>(QStringLiteral("1111")))
@@ -140,7 +147,7 @@ int RenderWindow(const QString& workbook, const QString& windowPath, const QStri
         });
         platform::FrameEvents::Command(shown, kCommandSheetValues);
         WaitUntilIdle(shown);
-        schedule = shown.Shown();
+        const CheckedSchedule* schedule = shown.Shown();
         for (std::size_t i = 0; schedule && i < schedule->sheets.size(); ++i) {
             if (schedule->sheets[i].sheet.name == "风机") shown.List(0).Select(i);
         }
@@ -152,14 +159,59 @@ int RenderWindow(const QString& workbook, const QString& windowPath, const QStri
     return failures;
 }
 
+// Picks the item of a drop-down list that reads `text`, as a user does (the dialog hears of it).
+void PickItem(QWidget* dialog, int id, const char* text) {
+    auto* list = dialog->findChild<QComboBox*>(QString::number(id));
+    const int index = list ? list->findText(QString::fromUtf8(text)) : -1;
+    if (index < 0) {
+        std::printf("no item %s in list %d\n", text, id);
+        return;
+    }
+    list->setCurrentIndex(index);
+    Q_EMIT list->activated(index);
+}
+
+// A design institute's workbook in the window: its house-style sheet's columns chosen by hand
+// (指定列, as the dialog asks), then the window with its chillers, drawn in RT.
+int RenderDrawnWorkbook(const QString& workbook, const QString& windowPath, const QString& choicePath) {
+    int failures = 0;
+    CScriptedScheduleWnd window([&](CScriptedScheduleWnd& shown) {
+        QWidget* frame = Opened(shown, [](const CheckedSheet& sheet) { return !sheet.units; });
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            // cop's inputs in order: name, description, type, cooling, capacity, cop, input_power.
+            PickItem(dialog, 1211, "机号");
+            PickItem(dialog, 1217, "机型");
+            PickItem(dialog, 1223, "能力");
+            PickItem(dialog, 1224, "kW");
+            PickItem(dialog, 1226, "（无）");
+            PickItem(dialog, 1229, "电量");
+            failures += !Save(dialog, choicePath);
+            dialog->findChild<QPushButton*>(QString::number(IDOK))->click();
+        });
+        platform::FrameEvents::Command(shown, kCommandColumns);
+        WaitUntilIdle(shown);
+        // The chillers drawn in RT under a two-row header, as checked.
+        shown.List(0).Select(0);
+        shown.List(1).Select(0);
+        QCoreApplication::processEvents();
+        failures += !Save(frame, windowPath);
+    });
+    window.Run(workbook.toStdString());
+    return failures;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: zembrook-screenshots SOURCE_DIR [PROJECT_WORKBOOK]\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: zembrook-screenshots SOURCE_DIR [PROJECT_WORKBOOK DRAWN_WORKBOOK]\n");
         return 2;
     }
+    // Columns chosen while rendering are remembered beside the workbooks, not in the user's own.
+    if (argc == 4)
+        qputenv("ZEMBROOK_SETTINGS_DIR", QFileInfo(QString::fromLocal8Bit(argv[3])).absolutePath().toLocal8Bit() + "/settings");
     const QDir source(QString::fromLocal8Bit(argv[1]));
     const QString dialogs = source.filePath(QStringLiteral("res/dialogs"));
     int failures = 0;
@@ -192,8 +244,12 @@ int main(int argc, char** argv) {
     };
     for (const auto& [title, file] : tables)
         failures += !RenderViewer(title, source.filePath(QString::fromUtf8(file)));
-    if (argc == 3)
+    if (argc == 4) {
         failures += RenderWindow(QString::fromLocal8Bit(argv[2]), source.filePath(QStringLiteral("docs/schedule_window.png")),
                                  source.filePath(QStringLiteral("schedule_window/sheet_values_dlg.png")));
+        failures += RenderDrawnWorkbook(QString::fromLocal8Bit(argv[3]),
+                                        source.filePath(QStringLiteral("docs/schedule_window_drawn.png")),
+                                        source.filePath(QStringLiteral("schedule_window/column_choice_dlg.png")));
+    }
     return failures == 0 ? 0 : 1;
 }

@@ -190,6 +190,57 @@ int ChosenItem(WindowHandle combo) {
     return static_cast<int>(::SendMessageW(HwndOf(combo), CB_GETCURSEL, 0, 0));
 }
 
+std::string ListItemText(WindowHandle combo, int index) {
+    HWND box = HwndOf(combo);
+    const LRESULT length = ::SendMessageW(box, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length < 0) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    ::SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    return ToUtf8(text.c_str());
+}
+
+bool IsEnabled(WindowHandle window) {
+    return ::IsWindowEnabled(HwndOf(window)) != FALSE;
+}
+
+std::vector<int> ListColumnWidths(WindowHandle list) {
+    std::vector<int> widths;
+    const std::size_t columns = ListHeaders(list).size();
+    for (std::size_t i = 0; i < columns; ++i)
+        widths.push_back(static_cast<int>(::SendMessageW(HwndOf(list), LVM_GETCOLUMNWIDTH, i, 0)));
+    return widths;
+}
+
+int ClientWidth(WindowHandle window) {
+    RECT client{};
+    ::GetClientRect(HwndOf(window), &client);
+    return client.right - client.left;
+}
+
+int ListTextWidth(WindowHandle list, const std::string& text) {
+    HWND window = HwndOf(list);
+    HDC dc = ::GetDC(window);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(window, WM_GETFONT, 0, 0)));
+    const std::wstring wide = ToUtf16(text);
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(window, dc);
+    return size.cx;
+}
+
+int OuterWidth(WindowHandle window) {
+    RECT outer{};
+    ::GetWindowRect(HwndOf(window), &outer);
+    return outer.right - outer.left;
+}
+
+int OuterHeight(WindowHandle window) {
+    RECT outer{};
+    ::GetWindowRect(HwndOf(window), &outer);
+    return outer.bottom - outer.top;
+}
+
 std::string ProgressText(WindowHandle frame) {
     // The window's own static control beside the bar (its ID the frame's, 0x7105).
     HWND text = ::GetDlgItem(HwndOf(frame), 0x7105);

@@ -32,8 +32,17 @@ std::vector<std::string> MenuTexts(WindowHandle frame);
 // A dialog's control by its ID; whether a check box is ticked.
 WindowHandle DialogItem(WindowHandle dialog, int id);
 bool IsTicked(WindowHandle button);
-// The row a drop-down list has chosen (-1: none).
+// The row a drop-down list has chosen (-1: none); an item's text.
 int ChosenItem(WindowHandle combo);
+std::string ListItemText(WindowHandle combo, int index);
+bool IsEnabled(WindowHandle window);
+// A report-view list's columns' widths, its client area's width, and the pixels a text takes
+// in its font; the window's outer size (its frame included).
+std::vector<int> ListColumnWidths(WindowHandle list);
+int ClientWidth(WindowHandle window);
+int ListTextWidth(WindowHandle list, const std::string& text);
+int OuterWidth(WindowHandle window);
+int OuterHeight(WindowHandle window);
 // The text beside the status line's progress bar, while it shows.
 std::string ProgressText(WindowHandle frame);
 // A menu entry chosen: its command sent to the window, as the menu sends it.

@@ -78,7 +78,7 @@ void PressKey(WindowHandle target, Key key) {
         {Key::Enter, VK_RETURN}, {Key::Escape, VK_ESCAPE}, {Key::Tab, VK_TAB},
         {Key::ShiftTab, VK_TAB}, {Key::Up, VK_UP},         {Key::Down, VK_DOWN},
         {Key::Left, VK_LEFT},    {Key::Right, VK_RIGHT},   {Key::Space, VK_SPACE},
-        {Key::F5, VK_F5},
+        {Key::F5, VK_F5},        {Key::Home, VK_HOME},
     };
     HWND focus = FocusOn(target);
     const auto shift = key == Key::ShiftTab ? std::make_unique<KeysHeld>(std::initializer_list<UINT>{VK_SHIFT, VK_LSHIFT}) : nullptr;

@@ -15,7 +15,7 @@ namespace win32_test {
 
 using platform::WindowHandle;
 
-enum class Key { Enter, Escape, Tab, ShiftTab, Up, Down, Left, Right, Space, F5 };
+enum class Key { Enter, Escape, Tab, ShiftTab, Up, Down, Left, Right, Space, F5, Home };
 
 // Focuses `target` and presses the key: down and up, through the message loop.
 void PressKey(WindowHandle target, Key key);
