@@ -45,10 +45,13 @@ if [ ! -f "$yardstick" ]; then
   echo "(no $yardstick here: measured against bench/ehr_check.py)"
   yardstick=bench/ehr_check.py
 fi
-ours=() python=()
+# Debian's own Python, as on a fresh machine (another on the PATH may run it at another speed).
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+ours=() yard=()
 for ((i = 0; i < runs; i++)); do
   ours+=("$(measure "$program" ehr "$work/ehr200k.csv" -o "$work/ours.csv")")
-  python+=("$(measure python3 "$yardstick" "$work/ehr200k.csv" "$work/python.csv")")
+  yard+=("$(measure "$python" "$yardstick" "$work/ehr200k.csv" "$work/python.csv")")
 done
 cmp -s "$work/ours.csv" "$work/python.csv" || echo "warning: the two tables differ"
 # The best CPU time and the median wall time of "CPU wall peak" lines.
@@ -60,7 +63,7 @@ summary() {
   echo "$cpu $wall"
 }
 read -r ours_cpu ours_wall <<<"$(summary "${ours[@]}")"
-read -r python_cpu python_wall <<<"$(summary "${python[@]}")"
+read -r python_cpu python_wall <<<"$(summary "${yard[@]}")"
 echo "200 000 EHR rows, $runs runs each (best CPU s, median wall s)"
 echo "  zembrook-check:      $ours_cpu CPU  $ours_wall wall"
 printf "  %-21s%s CPU  %s wall\n" "$(basename "$yardstick"):" "$python_cpu" "$python_wall"

@@ -30,9 +30,9 @@ std::string TableNumber(std::string_view tableTitle) {
 
 void SetOutcome(Calculation& calculation, double value, double limit, double margin, bool complies,
                 std::string_view verdict) {
-    calculation.value = FormatFixed6(value);
-    calculation.limit = FormatFixed6(limit);
-    calculation.margin = FormatFixed6(margin);
+    FormatFixed6(value, calculation.value);
+    FormatFixed6(limit, calculation.limit);
+    FormatFixed6(margin, calculation.margin);
     calculation.complies = complies;
     calculation.verdict = verdict;
 }

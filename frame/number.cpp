@@ -129,17 +129,31 @@ double ReadNumber(std::string_view text) {
 }
 
 std::optional<double> ReadWholeNumber(std::string_view text) {
+    double value = 0;
+    if (!ReadWholeNumber(text, value))
+        return std::nullopt;
+    return value;
+}
+
+bool ReadWholeNumber(std::string_view text, double& value) {
     const Scan scan = ScanLeadingNumber(text);
     if (scan.end == 0)
-        return std::nullopt;
+        return false;
     for (std::size_t i = scan.end; i < text.size(); ++i) {
         if (!IsCSpace(text[i]))
-            return std::nullopt;
+            return false;
     }
-    return scan.value;
+    value = scan.value;
+    return true;
 }
 
 std::string FormatFixed6(double value) {
+    std::string text;
+    FormatFixed6(value, text);
+    return text;
+}
+
+void FormatFixed6(double value, std::string& out) {
 #ifdef __SIZEOF_INT128__
     __extension__ typedef unsigned __int128 Wide;
     // Below 2^43 the exact value times 10^6 fits 128 bits: round it half to even by hand, as
@@ -173,12 +187,13 @@ std::string FormatFixed6(double value) {
         for (int k = 5; k >= 0; --k, decimals /= 10)
             end[k] = static_cast<char>('0' + decimals % 10);
         end += 6;
-        return std::string(buffer.data(), end);
+        out.assign(buffer.data(), end);
+        return;
     }
 #endif
     // Longest "%f" of a double: sign, 309 integer digits, point, six decimals.
     std::array<char, 400> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed, 6);
-    return std::string(buffer.data(), result.ptr);
+    out.assign(buffer.data(), result.ptr);
 }

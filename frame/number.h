@@ -15,6 +15,11 @@ double ReadNumber(std::string_view text);
 // The same rule, strictly: the text, white space around it aside, must be one number and nothing
 // else. Nothing for empty text, "12,5", "85%" or "abc".
 std::optional<double> ReadWholeNumber(std::string_view text);
+// The same into `value`, false where the text is no number: for a loop over many cells, where
+// an optional passed back and forth costs more than the reading.
+bool ReadWholeNumber(std::string_view text, double& value);
 
 // The "%f" conversion of the C library in the C locale: fixed point, six decimals.
 std::string FormatFixed6(double value);
+// The same into `out`, in place of what it held: a kept string's room is used again.
+void FormatFixed6(double value, std::string& out);

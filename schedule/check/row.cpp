@@ -56,25 +56,27 @@ std::string Row::Text(std::string_view column) const {
     return std::string(View(m_layout.Find(column)));
 }
 
-std::optional<double> Row::Written(std::string_view column, std::string_view text) {
-    if (text.empty()) {
-        Reject(kEmptyCell, column);
-        return std::nullopt;
-    }
-    const std::optional<double> value = ReadWholeNumber(text);
-    if (!value) Reject(kNotANumber, column);
-    return value;
-}
-
 std::optional<double> Row::Number(std::string_view column) {
     return Number(column, m_layout.Find(column));
 }
 
 std::optional<double> Row::Number(std::string_view column, const InputPlace* place) {
     if (place && place->from == InputPlace::From::Derived) return Derived(*place);
-    std::optional<double> value = Written(column, View(place));
-    if (value && place && !place->unit.IsStandard()) value = place->unit.ToStandard(*value);
-    if (value && place && place->shown < kMaxShown) m_shown[place->shown] = value;
+    // A plain double until the end: the optional is made once, not copied at each step.
+    const std::string_view text = View(place);
+    double value = 0;
+    if (text.empty()) {
+        Reject(kEmptyCell, column);
+        return std::nullopt;
+    }
+    if (!ReadWholeNumber(text, value)) {
+        Reject(kNotANumber, column);
+        return std::nullopt;
+    }
+    if (place) {
+        if (!place->unit.IsStandard()) value = place->unit.ToStandard(value);
+        if (place->shown < kMaxShown) m_shown[place->shown] = value;
+    }
     return value;
 }
 

@@ -80,8 +80,6 @@ private:
     void CheckRange(std::string_view column, const InputPlace* place, double value);
     // An input made from other columns: each read by its own rule, then put together.
     std::optional<double> Derived(const InputPlace& place);
-    // A column's number as written, before its unit is converted.
-    std::optional<double> Written(std::string_view column, std::string_view text);
 
     const Check& m_check;
     const Layout& m_layout;

@@ -155,20 +155,27 @@ std::optional<Detected> Detect(sys::InputFile& file, std::optional<Encoding> for
     Validator gb18030(Encoding::Gb18030);
     std::string buffer(kChunk, '\0');
     std::string start; // the first bytes, for the byte-order marks
-    int lines = 0;
-    for (;;) {
+    // The file read through, checked as each encoding in `validators`, and then read again
+    // from its start.
+    const auto pass = [&](std::initializer_list<Validator*> validators) {
+        int lines = 0;
         std::string reason;
-        const std::ptrdiff_t read = file.Read(buffer.data(), buffer.size(), reason);
-        if (read < 0) return Failed(error, 0, reason);
-        const std::string_view chunk(buffer.data(), static_cast<std::size_t>(read));
-        if (start.size() < 3) start += chunk.substr(0, 3 - start.size());
-        if (forced != Encoding::Gb18030) utf8.Feed(chunk, lines, read == 0);
-        if (forced != Encoding::Utf8) gb18030.Feed(chunk, lines, read == 0);
-        if (read == 0) break;
-        lines += Newlines(chunk);
-    }
-    std::string reason;
-    if (!file.Seek(0, reason)) return Failed(error, 0, reason);
+        for (;;) {
+            const std::ptrdiff_t read = file.Read(buffer.data(), buffer.size(), reason);
+            if (read < 0) return reason;
+            const std::string_view chunk(buffer.data(), static_cast<std::size_t>(read));
+            if (start.size() < 3) start += chunk.substr(0, 3 - start.size());
+            for (Validator* validator : validators)
+                validator->Feed(chunk, lines, read == 0);
+            if (read == 0) break;
+            lines += Newlines(chunk);
+        }
+        return file.Seek(0, reason) ? std::string() : reason;
+    };
+    // A UTF-8 file, the most of them, is read through once; another is read again as GB18030.
+    std::string reason = forced == Encoding::Gb18030 ? pass({&gb18030}) : pass({&utf8});
+    if (reason.empty() && !forced && utf8.ErrorLine()) reason = pass({&gb18030});
+    if (!reason.empty()) return Failed(error, 0, reason);
 
     const bool byteOrderMark = start == kByteOrderMark;
     if (!forced && (start.rfind("\xFF\xFE", 0) == 0 || start.rfind("\xFE\xFF", 0) == 0))

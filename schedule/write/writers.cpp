@@ -21,30 +21,44 @@ public:
     bool Title(const table::Record& row) override { return Write(TitleFields(row)); }
     bool Header(const TableHeader& header) override { return Write(header.names); }
     bool Add(const Unit& unit) override { return Write(unit.row); }
+    bool Finish() override { return Flush(); }
     std::string Failure() const override { return m_failure; }
 
 private:
+    // Records are handed on a batch at a time: a long table's rows cost no call each.
+    static constexpr std::size_t kBatchBytes = 64 * 1024;
+
     template <typename Fields>
     bool Write(const Fields& fields) {
-        m_text.clear();
         if (m_byteOrderMark) m_text = "\xEF\xBB\xBF";
         m_byteOrderMark = false;
         csv::AppendRecord(fields, m_text);
-        if (m_encoding == encoding::Encoding::Utf8) return m_out.Write(m_text);
-        m_line.clear();
-        std::string character;
-        if (!m_encoder.Encode(m_text, m_line, character)) {
-            m_failure = "字符“" + ShowText(character) + "”无法用 GBK 写出";
-            return false;
+        return m_text.size() < kBatchBytes || Flush();
+    }
+
+    bool Flush() {
+        if (m_text.empty()) return true;
+        bool written = false;
+        if (m_encoding == encoding::Encoding::Utf8) {
+            written = m_out.Write(m_text);
+        } else {
+            m_line.clear();
+            std::string character;
+            if (!m_encoder.Encode(m_text, m_line, character)) {
+                m_failure = "字符“" + ShowText(character) + "”无法用 GBK 写出";
+                return false;
+            }
+            written = m_out.Write(m_line);
         }
-        return m_out.Write(m_line);
+        m_text.clear();
+        return written;
     }
 
     table::ByteSink& m_out;
     encoding::Encoding m_encoding;
     encoding::Encoder m_encoder;
     bool m_byteOrderMark;
-    std::string m_text; // a record as UTF-8
+    std::string m_text; // records as UTF-8, not yet handed on
     std::string m_line; // and in GB18030
     std::string m_failure;
 };

@@ -5,27 +5,34 @@ window and the 计算书 with: a title row, two-row headers with 冷冻水/冷�
 from flow, head and efficiency, a fan's total efficiency from its parts; and a sheet of chillers
 captioned in a house style nothing recognises (机号, 能力, 电量), for 指定列.
 
-Usage: drawn_workbook.py OUTPUT.xlsx
+Usage: drawn_workbook.py OUTPUT.xlsx [CHILLERS]   (CHILLERS: that many units under the two-row
+header, for a benchmark; three by default)
 """
 import sys
 
 import openpyxl
 
 
-def main(path):
+def main(path, chillers=None):
     book = openpyxl.Workbook()
-    chillers = book.active
-    chillers.title = "冷水机组"
-    chillers.append(["冷水机组性能参数表"])
-    chillers.merge_cells("A1:K1")
-    chillers.append(["设备编号", "设备名称", "型式", "冷却方式", "制冷量(RT)", "输入功率(kW)", "冷冻水", None, "冷却水", None, "台数"])
-    chillers.append([None, None, None, None, None, None, "流量(m³/h)", "供/回水温度(℃)", "流量(m³/h)", "进/出水温度(℃)", None])
+    chillers_sheet = book.active
+    chillers_sheet.title = "冷水机组"
+    chillers_sheet.append(["冷水机组性能参数表"])
+    chillers_sheet.merge_cells("A1:K1")
+    chillers_sheet.append(["设备编号", "设备名称", "型式", "冷却方式", "制冷量(RT)", "输入功率(kW)", "冷冻水", None, "冷却水", None, "台数"])
+    chillers_sheet.append([None, None, None, None, None, None, "流量(m³/h)", "供/回水温度(℃)", "流量(m³/h)", "进/出水温度(℃)",
+                           None])
     for cells in ("A2:A3", "B2:B3", "C2:C3", "D2:D3", "E2:E3", "F2:F3", "G2:H2", "I2:J2", "K2:K3"):
-        chillers.merge_cells(cells)
-    for row in [("CH-1", "离心式冷水机组", "离心式", "水冷", 500, 350, 302, "7/12", 378, "32/37", 2),
-                ("CH-2", "螺杆式冷水机组", "螺杆式", "水冷", 150, 120, 91, "7/12", 113, "32/37", 1),
-                ("HP-1", "风冷热泵机组", "螺杆式", "风冷", 40, 48, 24, "7/12", None, None, 2)]:
-        chillers.append(list(row))
+        chillers_sheet.merge_cells(cells)
+    rows = [("CH-1", "离心式冷水机组", "离心式", "水冷", 500, 350, 302, "7/12", 378, "32/37", 2),
+            ("CH-2", "螺杆式冷水机组", "螺杆式", "水冷", 150, 120, 91, "7/12", 113, "32/37", 1),
+            ("HP-1", "风冷热泵机组", "螺杆式", "风冷", 40, 48, 24, "7/12", None, None, 2)]
+    for i in range(chillers or len(rows)):
+        row = list(rows[i % len(rows)])
+        if chillers:
+            row[0] = "CH-%d" % (i + 1)
+            row[4] += i % 97
+        chillers_sheet.append(row)
 
     pumps = book.create_sheet("供暖循环泵")
     pumps.append(["供暖热水循环泵"])
@@ -48,4 +55,4 @@ def main(path):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else None)
