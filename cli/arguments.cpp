@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "checks/cop2015_rule.h"
 #include "cli/help.h"
 #include "schedule/check/batch.h"
 #include "schedule/check/columns.h"
@@ -65,17 +66,17 @@ std::optional<Format> FormatOfName(const std::string& path) {
 }
 
 // Whether `key` is a column of `check`, or (with no check) of any.
-bool KnownKey(const Check* check, const std::string& key) {
-    const auto checks = Checks();
+bool KnownKey(const Check* check, const std::string& key, Standard standard) {
+    const auto checks = Checks(standard);
     return std::any_of(checks.begin(), checks.end(), [&](const Check& each) {
         return (!check || check == &each) && HasColumn(each, key);
     });
 }
 
 // Every column key of `check`, or (with no check) of every check, for a message.
-std::string KnownKeys(const Check* check) {
+std::string KnownKeys(const Check* check, Standard standard) {
     std::vector<std::string> keys;
-    for (const Check& each : Checks()) {
+    for (const Check& each : Checks(standard)) {
         if (check && check != &each) continue;
         for (const auto& alternatives : each.requiredColumns)
             keys.insert(keys.end(), alternatives.begin(), alternatives.end());
@@ -91,17 +92,17 @@ std::string KnownKeys(const Check* check) {
 }
 
 // KEY=表头 of --map, the key one of the check's columns.
-std::optional<HeaderMap> ReadMap(const Check* check, const std::string& text) {
+std::optional<HeaderMap> ReadMap(const Check* check, const std::string& text, Standard standard) {
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos) return std::nullopt;
     const std::string key = Lower(std::string(Trimmed(text.substr(0, equals))));
     const std::string header(Trimmed(text.substr(equals + 1)));
-    if (!KnownKey(check, key) || header.empty()) return std::nullopt;
+    if (!KnownKey(check, key, standard) || header.empty()) return std::nullopt;
     return HeaderMap{key, header, {}};
 }
 
 // [SHEET:]KEY=VALUE of --set; the problem where it is none.
-std::variant<Setting, std::string> ReadSetting(const Check* check, const std::string& text) {
+std::variant<Setting, std::string> ReadSetting(const Check* check, const std::string& text, Standard standard) {
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos)
         return "--set “" + ShowText(text) + "” 应写作 [工作表:]列=值，如 delta_t=5";
@@ -113,7 +114,7 @@ std::variant<Setting, std::string> ReadSetting(const Check* check, const std::st
     for (std::size_t colon = text.find(':'); colon != std::string::npos; colon = text.find(':', colon + 1)) {
         const std::size_t after = text.find('=', colon + 1);
         if (after == std::string::npos) break;
-        if (KnownKey(check, Lower(std::string(Trimmed(text.substr(colon + 1, after - colon - 1)))))) {
+        if (KnownKey(check, Lower(std::string(Trimmed(text.substr(colon + 1, after - colon - 1)))), standard)) {
             setting.sheet = text.substr(0, colon);
             keyAt = colon + 1;
             valueAt = after;
@@ -127,19 +128,24 @@ std::variant<Setting, std::string> ReadSetting(const Check* check, const std::st
     }
     setting.given.key = Lower(std::string(Trimmed(text.substr(keyAt, valueAt - keyAt))));
     setting.given.value = std::string(Trimmed(text.substr(valueAt + 1)));
-    if (!KnownKey(check, setting.given.key) || setting.given.key == "name")
+    if (!KnownKey(check, setting.given.key, standard) || setting.given.key == "name") {
+        if (setting.given.key == "zone" && standard == Standard::Gb2005)
+            return "--set “" + ShowText(text) + "”：气候区只用于 GB 50189-2015 的冷水机组（请加 --standard 2015）";
         return "--set “" + ShowText(text) + "”：没有列 “" + ShowText(setting.given.key) +
-               "”（可以给出：" + KnownKeys(check) + "）";
+               "”（可以给出：" + KnownKeys(check, standard) + "）";
+    }
     if (setting.given.value.empty()) return "--set “" + ShowText(text) + "”：没有给出值";
+    if (setting.given.key == "zone" && !cop2015::ReadZone(setting.given.value))
+        return "--set “" + ShowText(text) + "”：气候区不明（可写 " + cop2015::ZoneNames() + "）";
     return setting;
 }
 
 // --sheet NAME or NAME=KEYWORD (a sheet's name may hold "=": only a keyword after the last one
 // chooses a check).
-SheetChoice ReadSheetChoice(const std::string& text) {
+SheetChoice ReadSheetChoice(const std::string& text, Standard standard) {
     const std::size_t equals = text.rfind('=');
     if (equals != std::string::npos) {
-        if (const Check* check = FindCheck(Lower(text.substr(equals + 1))))
+        if (const Check* check = FindCheck(Lower(text.substr(equals + 1)), standard))
             return {text.substr(0, equals), check};
     }
     return {text, nullptr};
@@ -193,6 +199,7 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
     std::vector<std::string> settings;
     std::string file;
     std::string subFile;
+    std::string standardText;
     app.add_option("文件", file, "设备表（CSV 或 .xlsx）；- 为标准输入")->type_name("");
     app.add_option("-o,--output", options.output, "")->type_name("文件");
     app.add_option("--format", format, "")->type_name("csv|json|xlsx|html");
@@ -204,6 +211,7 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
     app.add_option("--map", maps, "")->type_name("KEY=表头")->allow_extra_args(false);
     app.add_flag("--bom", options.byteOrderMark, "");
     app.add_flag("--saved-maps", options.savedMaps, "");
+    app.add_option("--standard", standardText, "")->type_name("2005|2015");
     for (const Check& check : Checks()) {
         CLI::App* sub = app.add_subcommand(check.keyword, std::string(check.title) +
                                                               "，GB 50189-2005 " + check.clause);
@@ -220,7 +228,9 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
     } catch (const CLI::CallForHelp&) {
         const std::vector<CLI::App*> chosen = app.get_subcommands();
         if (chosen.empty()) return WriteHelp(HelpText(program));
-        return WriteHelp(SubcommandHelp(program, *FindCheck(Lower(chosen.front()->get_name()))));
+        // "--standard 2015 cop --help": the check as that standard has it.
+        const Standard standard = ReadStandard(standardText).value_or(Standard::Gb2005);
+        return WriteHelp(SubcommandHelp(program, *FindCheck(Lower(chosen.front()->get_name()), standard)));
     } catch (const CLI::ParseError& error) {
         return UsageError(program, ParseErrorMessage(error));
     }
@@ -233,7 +243,13 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
         return UsageError(program, "多余的参数：" + ShowText(subFile));
     options.input = file.empty() ? subFile : file;
     if (options.input.empty()) return UsageError(program, "请给出设备表文件（或用 - 读标准输入）");
-    if (!chosen.empty()) options.check = FindCheck(Lower(chosen.front()->get_name()));
+    if (!standardText.empty()) {
+        const std::optional<Standard> standard = ReadStandard(standardText);
+        if (!standard)
+            return UsageError(program, "--standard 只能是 2005 或 2015，不能是 “" + ShowText(standardText) + "”");
+        options.standard = *standard;
+    }
+    if (!chosen.empty()) options.check = FindCheck(Lower(chosen.front()->get_name()), options.standard);
 
     if (format.empty()) {
         const std::optional<Format> named = FormatOfName(options.output);
@@ -261,7 +277,7 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
                                        ShowText(encodingName) + "”");
 
     for (const std::string& map : maps) {
-        const std::optional<HeaderMap> read = ReadMap(options.check, map);
+        const std::optional<HeaderMap> read = ReadMap(options.check, map, options.standard);
         if (!read)
             return UsageError(program, "--map “" + ShowText(map) + "” 应写作 KEY=表头，KEY 是 " +
                                            (options.check ? options.check->keyword : std::string("检查")) +
@@ -269,7 +285,7 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
         options.maps.push_back(*read);
     }
     for (const std::string& text : settings) {
-        auto setting = ReadSetting(options.check, text);
+        auto setting = ReadSetting(options.check, text, options.standard);
         if (const std::string* problem = std::get_if<std::string>(&setting)) return Refuse(*problem);
         const Setting& read = std::get<Setting>(setting);
         // One value a column of a sheet: a second one would leave which to use to chance.
@@ -286,7 +302,7 @@ std::variant<Options, int> ReadArguments(const std::vector<std::string>& argumen
         options.settings.push_back(read);
     }
     for (const std::string& text : sheets) {
-        const SheetChoice sheet = ReadSheetChoice(text);
+        const SheetChoice sheet = ReadSheetChoice(text, options.standard);
         // With a keyword, one sheet is read and its check is the keyword's.
         if (options.check && (sheet.check || sheets.size() > 1) &&
             !std::all_of(sheets.begin(), sheets.end(), [&](const std::string& each) { return each == text; }))

@@ -38,6 +38,7 @@ struct Options {
     std::vector<Setting> settings;              // --set
     std::string title;                          // --title: a report's project name
     bool savedMaps = false;                     // --saved-maps: the window's 指定列 choices
+    Standard standard = Standard::Gb2005;       // --standard
 };
 
 // The options to run with; or, where the command line has been answered already (the help

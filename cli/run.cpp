@@ -81,6 +81,7 @@ public:
         writerOptions.inputName = m_file.Name();
         writerOptions.title = m_options.title;
         writerOptions.date = sys::Today();
+        writerOptions.standard = m_options.standard;
         ChooseTableEncoding(m_options, m_file.Detected() ? &*m_file.Detected() : nullptr, writerOptions);
         // A keyword's run, and a CSV file's, write one table as they always have; a workbook's
         // sheets, recognised, each their part of one output, which starts again without a
@@ -368,7 +369,7 @@ int Run(const std::vector<std::string>& arguments) {
     }
     std::string line;
     const std::unique_ptr<Schedule> schedule =
-        Schedule::Open(options.input, options.encoding, options.maps, std::move(choices), line);
+        Schedule::Open(options.input, options.encoding, options.maps, std::move(choices), line, {}, options.standard);
     if (!schedule) {
         sys::WriteStandardError(line + "\n");
         return kInvalidInput;

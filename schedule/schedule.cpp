@@ -31,11 +31,12 @@ std::unique_ptr<Schedule> Schedule::Open(const std::string& path,
                                          std::optional<encoding::Encoding> encoding,
                                          const std::vector<HeaderMap>& maps,
                                          std::vector<ColumnChoice> choices, std::string& line,
-                                         const std::function<bool()>& stop) {
+                                         const std::function<bool()>& stop, Standard standard) {
     auto schedule = std::make_unique<Schedule>();
     if (!schedule->m_file.Open(path, encoding, line, stop)) return nullptr;
     schedule->m_maps = maps;
     schedule->m_choices = std::move(choices);
+    schedule->m_standard = standard;
     for (std::size_t i = 0; i < schedule->m_file.SheetCount(); ++i) {
         if (stop && stop()) {
             line.clear();
@@ -64,7 +65,7 @@ Recognition Schedule::Recognise(const Sheet& sheet, const std::vector<Given>& gi
         unread.error = table::ReadError{0, line};
         return unread;
     }
-    return batch::Recognise(*rows, m_maps, given, m_choices);
+    return batch::Recognise(*rows, m_maps, given, m_choices, m_standard);
 }
 
 Summary Schedule::Check(const Sheet& sheet, const batch::Check& check, const std::vector<Given>& given,

@@ -36,7 +36,7 @@ public:
         bool hidden = false;     // checked only where asked for by name
     };
 
-    // Opens `path` ("-" standard input) and recognises each worksheet (a hidden one aside, and
+    // Opens `path` ("-" standard input) and recognises each worksheet, for the checks of `standard` (a hidden one aside, and
     // the summary an earlier run wrote, left out): by the user's maps, and a header whose
     // columns were chosen by hand (`choices`) as chosen. Nothing, with the line zembrook-check
     // prints for it, where the file cannot be read, or once `stop` says so (the line empty then).
@@ -44,7 +44,8 @@ public:
                                           std::optional<encoding::Encoding> encoding,
                                           const std::vector<HeaderMap>& maps,
                                           std::vector<ColumnChoice> choices, std::string& line,
-                                          const std::function<bool()>& stop = {});
+                                          const std::function<bool()>& stop = {},
+                                          Standard standard = Standard::Gb2005);
 
     ScheduleFile& File() { return m_file; }
     const std::vector<Sheet>& Sheets() const { return m_sheets; }
@@ -95,6 +96,7 @@ private:
     ScheduleFile m_file;
     std::vector<HeaderMap> m_maps;
     std::vector<ColumnChoice> m_choices;
+    Standard m_standard = Standard::Gb2005;
     std::vector<Sheet> m_sheets;
 };
 

@@ -14,27 +14,37 @@ namespace {
 using batch::Given;
 using batch::Schedule;
 
-constexpr std::array<std::string_view, 4> kSheetWideColumns = {"delta_t", "length", "limit", "cell"};
+constexpr std::array<std::string_view, 5> kSheetWideColumns = {"delta_t", "length", "limit", "cell", "zone"};
 
-// The values kept for a sheet that stand for columns it lacks: those a run gives it.
-std::vector<Given> ValuesFor(const CheckedSheet& sheet, const std::vector<SheetValues>& given) {
+// The values kept for a sheet that stand for columns it lacks: those a run gives it, the
+// project's climate zone where the sheet was given none of its own.
+std::vector<Given> ValuesFor(CheckedSheet& sheet, const std::vector<SheetValues>& given, const std::string& zone) {
     const auto kept = std::find_if(given.begin(), given.end(),
                                    [&](const SheetValues& values) { return values.sheet == sheet.sheet.name; });
-    if (kept == given.end()) return {};
     std::vector<Given> values;
+    sheet.zoneFromProject = false;
     for (const std::string& key : sheet.wanted) {
-        const auto value = std::find_if(kept->values.begin(), kept->values.end(), [&](const Given& each) {
-            return batch::SameColumn(*sheet.wanting, each.key, key);
-        });
-        if (value == kept->values.end()) return {}; // one missing: none of them counts
-        values.push_back(*value);
+        const Given* value = nullptr;
+        for (std::size_t i = 0; kept != given.end() && !value && i < kept->values.size(); ++i) {
+            if (batch::SameColumn(*sheet.wanting, kept->values[i].key, key)) value = &kept->values[i];
+        }
+        if (value) {
+            values.push_back(*value);
+        } else if (key == "zone" && !zone.empty()) {
+            values.push_back({key, zone});
+            sheet.zoneFromProject = true;
+        } else {
+            sheet.zoneFromProject = false;
+            return {}; // one missing: none of them counts
+        }
     }
     return values;
 }
 
 // A sheet as the window takes it: its check by its header, or by the values given for it; a
 // hidden one left alone, one whose header cannot be read as its check's said so.
-CheckedSheet Plan(Schedule& schedule, const Schedule::Sheet& sheet, const std::vector<SheetValues>& given) {
+CheckedSheet Plan(Schedule& schedule, const Schedule::Sheet& sheet, const std::vector<SheetValues>& given,
+                  const std::string& zone) {
     CheckedSheet entry;
     entry.sheet = sheet;
     if (sheet.hidden) {
@@ -61,12 +71,14 @@ CheckedSheet Plan(Schedule& schedule, const Schedule::Sheet& sheet, const std::v
     if (!sheetWide) return entry;
     entry.wanting = recognition.nearest;
     entry.wanted = recognition.lackingKeys;
-    const std::vector<Given> values = ValuesFor(entry, given);
+    const std::vector<Given> values = ValuesFor(entry, given, zone);
     if (values.empty()) return entry;
     std::string line;
     if (schedule.Recognise(sheet, values, line).check == entry.wanting) {
         entry.check = entry.wanting;
         entry.given = values;
+    } else {
+        entry.zoneFromProject = false;
     }
     return entry;
 }
@@ -123,21 +135,28 @@ std::size_t CheckedSchedule::Count(batch::Outcome::Status status) const {
 std::vector<SheetValues> CheckedSchedule::Given() const {
     std::vector<SheetValues> given;
     for (const CheckedSheet& sheet : sheets) {
-        if (!sheet.given.empty()) given.push_back({sheet.sheet.name, sheet.given});
+        SheetValues values{sheet.sheet.name, sheet.given};
+        // The project's zone is the project's: a sheet keeps only its own.
+        if (sheet.zoneFromProject)
+            std::erase_if(values.values, [](const batch::Given& value) { return value.key == "zone"; });
+        if (!values.values.empty()) given.push_back(std::move(values));
     }
     return given;
 }
 
 RunResult CheckScheduleFile(const std::string& path, const std::vector<SheetValues>& given,
-                            const std::vector<batch::ColumnChoice>& choices, const RunProgressFunction& progress) {
+                            const std::vector<batch::ColumnChoice>& choices, const settings::Project& project,
+                            const RunProgressFunction& progress) {
     RunResult result;
     auto checked = std::make_unique<CheckedSchedule>();
     checked->path = path;
     checked->choices = choices;
+    checked->project = project;
     checked->stamp = sys::StampOf(path);
     std::string line;
     const auto stopped = [&] { return progress && !progress(RunProgress{}); };
-    const std::unique_ptr<Schedule> schedule = Schedule::Open(path, std::nullopt, {}, choices, line, stopped);
+    const std::unique_ptr<Schedule> schedule =
+        Schedule::Open(path, std::nullopt, {}, choices, line, stopped, project.standard);
     if (!schedule) {
         result.cancelled = line.empty() && stopped();
         result.failure = line;
@@ -155,7 +174,7 @@ RunResult CheckScheduleFile(const std::string& path, const std::vector<SheetValu
     std::size_t toCheck = 0;
     bool anyWanting = false;
     for (const Schedule::Sheet& sheet : schedule->Sheets()) {
-        CheckedSheet entry = Plan(*schedule, sheet, given);
+        CheckedSheet entry = Plan(*schedule, sheet, given, project.zone);
         if (entry.check) ++toCheck;
         if (entry.wanting || (!sheet.hidden && !sheet.recognition.captions.empty())) anyWanting = true;
         if (!entry.check && !entry.wanting && !sheet.hidden)
@@ -210,7 +229,8 @@ WriteResult WriteCheckedSchedule(const CheckedSchedule& checked, const std::stri
     // A file gone says why, as any unreadable file; one changed since is not what was shown.
     std::string line;
     const auto stopped = [&] { return progress && !progress(RunProgress{}); };
-    const std::unique_ptr<Schedule> schedule = Schedule::Open(checked.path, std::nullopt, {}, checked.choices, line, stopped);
+    const std::unique_ptr<Schedule> schedule =
+        Schedule::Open(checked.path, std::nullopt, {}, checked.choices, line, stopped, checked.project.standard);
     if (!schedule) {
         result.cancelled = line.empty() && stopped();
         result.failure = line;
@@ -244,6 +264,7 @@ WriteResult WriteCheckedSchedule(const CheckedSchedule& checked, const std::stri
     options.inputName = schedule->File().Name();
     options.title = title;
     options.date = sys::Today();
+    options.standard = checked.project.standard;
     std::string last;
     std::size_t index = 0;
     std::size_t lastSheet = static_cast<std::size_t>(-1);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "schedule/schedule.h"
+#include "schedule/settings/settings.h"
 #include "schedule/system/system.h"
 #include "schedule_window/unit_table.h"
 
@@ -30,6 +31,7 @@ struct CheckedSheet {
     const batch::Check* wanting = nullptr;
     std::vector<std::string> wanted;
     std::vector<batch::Given> given; // the values given for it
+    bool zoneFromProject = false;    // its climate zone among them is the project's
     std::unique_ptr<UnitTable> units; // checked: every unit
 };
 
@@ -38,6 +40,7 @@ struct CheckedSchedule {
     bool workbook = false;
     // The columns chosen by hand for headers (指定列) it was read with, to write it with.
     std::vector<batch::ColumnChoice> choices;
+    settings::Project project; // the standard it was checked against, the climate zone
     std::optional<sys::FileStamp> stamp; // the file as it was checked
     std::vector<CheckedSheet> sheets;
     // The schedule's title: the first text of its first sheet (a cover, or the title row above
@@ -70,13 +73,16 @@ struct RunResult {
     std::string failure; // otherwise, the line zembrook-check prints
 };
 
-// Reads and checks every worksheet of `path` in sight: recognised by its header (as chosen by
-// hand, where its columns were), or with the values given for it where its header lacks only
-// columns such values give. `progress` false (its run stopped) gives up: cancelled, nothing kept.
+// Reads and checks every worksheet of `path` in sight against the project's standard:
+// recognised by its header (as chosen by hand, where its columns were), or with the values given
+// for it where its header lacks only columns such values give (the project's climate zone the
+// one a sheet is not given). `progress` false (its run stopped) gives up: cancelled, nothing kept.
 RunResult CheckScheduleFile(const std::string& path, const std::vector<SheetValues>& given,
-                            const std::vector<batch::ColumnChoice>& choices, const RunProgressFunction& progress);
+                            const std::vector<batch::ColumnChoice>& choices, const settings::Project& project,
+                            const RunProgressFunction& progress);
 
-// Columns one value can give for a whole sheet: ΔT, ΣL, the limit or its table cell.
+// Columns one value can give for a whole sheet: ΔT, ΣL, the limit or its table cell, the
+// climate zone.
 bool IsSheetWideColumn(std::string_view key);
 
 struct WriteResult {

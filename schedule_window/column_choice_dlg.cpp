@@ -107,7 +107,7 @@ bool CColumnChoiceDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     CComboBox checks;
     checks.Attach(GetDlgItem(kCheckList)->GetSafeHandle());
-    for (const batch::Check& check : batch::Checks()) {
+    for (const batch::Check& check : batch::Checks(m_start.standard)) {
         const int item = checks.AddString(std::string(check.keyword) + "  " + check.title);
         if (&check == m_start.check) checks.SetCurSel(item);
     }
@@ -195,7 +195,7 @@ void CColumnChoiceDlg::OnSelectionChange(int id) {
         CComboBox checks;
         checks.Attach(GetDlgItem(kCheckList)->GetSafeHandle());
         const int item = checks.GetCurSel();
-        const batch::Check* picked = item >= 0 ? &batch::Checks()[static_cast<std::size_t>(item)] : nullptr;
+        const batch::Check* picked = item >= 0 ? &batch::Checks(m_start.standard)[static_cast<std::size_t>(item)] : nullptr;
         if (!picked || picked == m_start.check) return;
         // Its own rows: the dialog is made again for them.
         m_otherCheck = picked;

@@ -37,6 +37,7 @@ public:
         // Each input's column as the header was read (or as remembered), by caption.
         std::vector<batch::HeaderMap> maps;
         bool remembered = false; // a choice is kept for this header: 忘记 can forget it
+        batch::Standard standard = batch::Standard::Gb2005; // whose checks are offered
     };
     CColumnChoiceDlg(const Start& start, CWnd* owner);
     ~CColumnChoiceDlg() override;

@@ -8,6 +8,7 @@ enum ScheduleCommand : unsigned {
     kCommandRecheck,
     kCommandSheetValues,
     kCommandColumns,
+    kCommandProject,
     kCommandSave,
     kCommandReport,
     kCommandExit,

@@ -12,7 +12,9 @@
 #include "schedule/check/columns.h"
 #include "schedule/settings/settings.h"
 #include "schedule/system/system.h"
+#include "schedule_window/calculation_dlg.h"
 #include "schedule_window/column_choice_dlg.h"
+#include "schedule_window/project_dlg.h"
 #include "schedule_window/commands.h"
 #include "schedule_window/project_name_dlg.h"
 #include "schedule_window/sheet_table.h"
@@ -60,6 +62,7 @@ void CScheduleWnd::Run(const std::optional<CString>& path) {
           {kCommandRecheck, "重新校核(&R)"},
           {kCommandSheetValues, "补充统一取值(&U)..."},
           {kCommandColumns, "指定列(&M)..."},
+          {kCommandProject, "项目设置(&J)..."},
           {0, ""},
           {kCommandSave, "保存校核结果(&S)..."},
           {kCommandReport, "生成计算书(&P)..."},
@@ -84,6 +87,7 @@ void CScheduleWnd::Run(const std::optional<CString>& path) {
 }
 
 void CScheduleWnd::OnCreate() {
+    m_project = settings::LoadProject();
     SetPlaceholder(kEmptyHint);
     List(0).SetColumns(SheetColumns());
     CheckCommand(kCommandFailingOnly, false);
@@ -116,6 +120,9 @@ void CScheduleWnd::OnCommand(unsigned command) {
         break;
     case kCommandColumns:
         ChooseColumns();
+        break;
+    case kCommandProject:
+        ChooseProject();
         break;
     case kCommandSave:
         Save();
@@ -197,11 +204,11 @@ void CScheduleWnd::Open(const std::string& path, std::vector<SheetValues> given)
     // The columns chosen by hand for headers, as they are now (another window may have added).
     std::string unread;
     std::vector<batch::ColumnChoice> choices = settings::LoadColumnChoices(unread);
-    StartRun(RunState::Reading, [this, run, mailbox, path, given = std::move(given),
-                                 choices = std::move(choices)](const BackgroundRuns::Run& state) {
+    StartRun(RunState::Reading, [this, run, mailbox, path, given = std::move(given), choices = std::move(choices),
+                                 project = m_project](const BackgroundRuns::Run& state) {
         RunResult result;
         try {
-            result = CheckScheduleFile(path, given, choices, PostedProgress(run, "正在校核", state));
+            result = CheckScheduleFile(path, given, choices, project, PostedProgress(run, "正在校核", state));
         } catch (...) {
             result = RunResult{};
             result.failure = Unexpected(std::current_exception());
@@ -370,6 +377,10 @@ void CScheduleWnd::ShowStatus() {
     text += "　" + Count(schedule.Units()) + " 台设备　符合 " + Count(schedule.Count(Status::Complies)) +
             "　不符合 " + Count(schedule.Count(Status::NonCompliant)) + "　输入无效 " +
             Count(schedule.Count(Status::Invalid));
+    // The standard the schedule was checked against (and the zone it gave chillers).
+    text += std::string("　依据 ") + batch::StandardName(schedule.project.standard);
+    if (schedule.project.standard == batch::Standard::Gb2015)
+        text += "（冷水机组" + (schedule.project.zone.empty() ? std::string() : "，" + schedule.project.zone) + "）";
     // Sheets read by the columns chosen for their headers say so.
     std::string chosen;
     for (const CheckedSheet& sheet : schedule.sheets) {
@@ -393,6 +404,7 @@ void CScheduleWnd::UpdateCommands() {
     EnableCommand(kCommandRecheck, shown);
     EnableCommand(kCommandSheetValues, wanting);
     EnableCommand(kCommandColumns, captioned);
+    EnableCommand(kCommandProject, !Busy());
     EnableCommand(kCommandSave, shown && AnyChecked());
     EnableCommand(kCommandReport, shown && AnyChecked());
 }
@@ -414,8 +426,10 @@ void CScheduleWnd::OnListActivate(int list, std::size_t row) {
     }
     // The schedule is held while its unit's dialog is open: the view may be replaced meanwhile.
     const std::shared_ptr<const CheckedSchedule> schedule = m_view.schedule;
-    if (const UnitTable* units = Units(); units && row < m_view.order.Count())
-        OpenUnitDialog(*units, m_view.order.Unit(row), this);
+    const UnitTable* units = Units();
+    if (!units || row >= m_view.order.Count()) return;
+    if (batch::HasDialog(units->Check())) OpenUnitDialog(*units, m_view.order.Unit(row), this);
+    else ShowCalculation(*units, m_view.order.Unit(row));
 }
 
 void CScheduleWnd::OnListHeaderClick(int list, std::size_t column) {
@@ -470,14 +484,15 @@ void CScheduleWnd::ChooseColumns() {
     start.headerLine = recognition.headerLine;
     start.captions = recognition.captions;
     start.remembered = recognition.chosen.has_value();
+    start.standard = schedule->project.standard;
     if (recognition.chosen) {
-        start.check = batch::FindCheck(recognition.chosen->check);
+        start.check = batch::FindCheck(recognition.chosen->check, start.standard);
         start.maps = recognition.chosen->maps;
     } else {
         start.check = recognition.check     ? recognition.check
                       : recognition.nearest ? recognition.nearest
                       : !recognition.fitting.empty() ? recognition.fitting.front()
-                                                    : &batch::Checks().front();
+                                                    : &batch::Checks(start.standard).front();
         for (const auto& [key, header] : recognition.headerColumns)
             start.maps.push_back({key, header, {}});
     }
@@ -494,6 +509,30 @@ void CScheduleWnd::ChooseColumns() {
     }
     // The whole file is checked again, as F5 does, so that what is shown is what saving writes.
     Open(schedule->path, schedule->Given());
+}
+
+void CScheduleWnd::ChooseProject() {
+    if (Busy()) return;
+    CProjectDlg dialog(m_project, this);
+    if (dialog.DoModal() != IDOK || Busy()) return;
+    const bool changed = !(dialog.Project() == m_project);
+    m_project = dialog.Project();
+    std::string reason;
+    if (changed && !settings::SaveProject(m_project, reason)) AfxMessageBox("无法记住项目设置：" + reason);
+    // Checked again against what was chosen, as F5 does.
+    if (m_view.schedule && (changed || !(m_view.schedule->project == m_project)))
+        Open(m_view.schedule->path, m_view.schedule->Given());
+}
+
+void CScheduleWnd::ShowCalculation(const UnitTable& units, std::size_t unit) {
+    const std::string name = units.Text(unit, 0);
+    const batch::Outcome::Status status = units.Status(unit);
+    const COLORREF colour = status == Status::Complies       ? kColourCompliant
+                            : status == Status::NonCompliant ? kColourNonCompliant
+                                                             : InvalidColour();
+    CCalculationDlg dialog(std::string(units.Check().title) + " - " + name, std::string(units.CalculationText(unit)),
+                           std::string(units.CalculationHtml(unit)), colour, this);
+    dialog.DoModal();
 }
 
 bool CScheduleWnd::AnyChecked() const {

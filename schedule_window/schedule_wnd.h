@@ -86,6 +86,10 @@ private:
     // 指定列: the check and columns of the selected sheet chosen by hand, remembered for its
     // header (or forgotten), and the file checked again.
     void ChooseColumns();
+    // 项目设置: the standard and the climate zone, remembered, and the schedule checked again.
+    void ChooseProject();
+    // A unit of a check without a dialog: its calculation, read-only.
+    void ShowCalculation(const UnitTable& units, std::size_t unit);
     void Save();
     void WriteReport();
     void StartWrite(const std::string& target, batch::Format format, const std::string& title);
@@ -101,4 +105,5 @@ private:
     std::optional<std::string> m_openAfterWrite; // a file dropped while the results were written
     std::optional<CString> m_startPath;
     std::string m_note; // after the counts: what was last written
+    settings::Project m_project; // the standard and the climate zone schedules are checked with
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "checks/cop2015_rule.h"
 #include "frame/query_link.h"
 #include "hesklor/tables/standard_table.h"
 #include "platform/message_box.h"
@@ -31,6 +32,7 @@ struct CSheetValuesDlg::Form {
     std::string title = kSheetValuesTitle;
     DialogTemplate dialog{};
     int limitRow = -1;
+    int zoneRow = -1;
 
     const char* Keep(std::string text) { return texts.emplace_back(std::move(text)).c_str(); }
     int FieldId(std::size_t row) const { return kFirstCaption + static_cast<int>(row) * kRowIds + 1; }
@@ -71,6 +73,11 @@ std::unique_ptr<CSheetValuesDlg::Form> CSheetValuesDlg::MakeForm(const batch::Ch
             form->controls.push_back({caption + 2, Static, form->Keep("填限值，或选、查询表中的单元格"), 110,
                                       y + 17, 160, 9, kLeft});
             y += 30;
+        } else if (keys[row] == "zone") {
+            // A zone picked from the table's, or typed as a short form.
+            form->zoneRow = static_cast<int>(row);
+            form->controls.push_back({caption + 1, DropDownCombo, "", 110, y, 160, 120});
+            y += 20;
         } else {
             form->controls.push_back({caption + 1, Edit, "", 110, y, 60, 14});
             y += 20;
@@ -103,6 +110,12 @@ bool CSheetValuesDlg::OnInitDialog() {
             for (const hesklor::TableCell* cell : hesklor::ValueCells(*table))
                 cells.AddString(hesklor::CellName(*table, *cell));
             field->SetWindowText({}); // nothing chosen yet
+        }
+        if (static_cast<int>(row) == m_form->zoneRow) {
+            CComboBox zones;
+            zones.Attach(field->GetSafeHandle());
+            for (const cop2015::Zone zone : cop2015::Zones()) zones.AddString(cop2015::ZoneName(zone));
+            field->SetWindowText({});
         }
         for (const batch::Given& given : m_previous) {
             if (batch::SameColumn(m_check, given.key, m_form->keys[row])) field->SetWindowText(given.value);

@@ -9,6 +9,7 @@
 #include "schedule/check/columns.h"
 #include "schedule/check/vocabulary.h"
 #include "schedule/text/escape.h"
+#include "schedule/write/html_report.h"
 #include "schedule/write/outcome_style.h"
 
 namespace {
@@ -72,7 +73,7 @@ bool NaturalLess(std::string_view a, std::string_view b) {
     return a.size() - i < b.size() - j;
 }
 
-UnitTable::UnitTable(const batch::Check& check) : m_check(check) {}
+UnitTable::UnitTable(const batch::Check& check) : m_check(check), m_keepsCalculations(!batch::HasDialog(check)) {}
 
 bool UnitTable::Header(const batch::TableHeader& header) {
     m_header = header;
@@ -112,7 +113,32 @@ bool UnitTable::Add(const batch::Unit& unit) {
     m_problemIndex.push_back(static_cast<std::uint32_t>(m_problemKeys.size()));
     if (unit.outcome.status == Outcome::Status::Invalid) m_problemKeys.emplace_back(unit.problemKey);
     ++counts[static_cast<std::size_t>(unit.outcome.status)];
+    if (m_keepsCalculations) {
+        const Calculation* calculation = unit.outcome.calculation;
+        if (calculation) {
+            m_calculations += ::CalculationText(*calculation, unit.name);
+        } else {
+            m_calculations += unit.name;
+            for (const std::string& line : batch::InvalidLines(unit)) m_calculations += "\n" + line;
+            m_calculations += std::string("\n结论：") + batch::StyleOf(Outcome::Status::Invalid).word;
+        }
+        m_calculationEnds.push_back(m_calculations.size());
+        m_calculations += calculation ? ::CalculationHtml(*calculation, unit.name) : batch::InvalidBlock(unit);
+        m_calculationEnds.push_back(m_calculations.size());
+    }
     return true;
+}
+
+std::string_view UnitTable::CalculationText(std::size_t unit) const {
+    if (2 * unit + 1 >= m_calculationEnds.size()) return {};
+    const std::size_t start = unit == 0 ? 0 : m_calculationEnds[2 * unit - 1];
+    return std::string_view(m_calculations).substr(start, m_calculationEnds[2 * unit] - start);
+}
+
+std::string_view UnitTable::CalculationHtml(std::size_t unit) const {
+    if (2 * unit + 1 >= m_calculationEnds.size()) return {};
+    const std::size_t start = m_calculationEnds[2 * unit];
+    return std::string_view(m_calculations).substr(start, m_calculationEnds[2 * unit + 1] - start);
 }
 
 bool UnitTable::Finish() {

@@ -31,6 +31,8 @@ public:
     bool Header(const batch::TableHeader& header) override;
     bool Add(const batch::Unit& unit) override;
     bool NamesUnits() const override { return true; }
+    // A check without a dialog of its own keeps each unit's calculation to show instead.
+    Detail CalculationDetail() const override { return m_keepsCalculations ? Detail::Full : Detail::Outcome; }
     // Every unit in: each column as wide as its first units' texts need.
     bool Finish() override;
 
@@ -54,6 +56,10 @@ public:
     std::string_view Reason(std::size_t unit) const;
     std::string_view ProblemColumn(std::size_t unit) const;
     std::string_view ProblemKey(std::size_t unit) const;
+    // A unit's calculation as the 计算书 writes it (an invalid one's reason), as text and as
+    // HTML; kept only for a check without a dialog: "" otherwise.
+    std::string_view CalculationText(std::size_t unit) const;
+    std::string_view CalculationHtml(std::size_t unit) const;
 
     std::size_t counts[3] = {}; // by Outcome::Status
 
@@ -70,6 +76,9 @@ private:
     std::vector<batch::ReadChoices> m_choices;
     std::vector<std::string> m_problemKeys; // of the invalid units, by m_problemIndex
     std::vector<std::uint32_t> m_problemIndex; // a unit's place in m_problemKeys, or none
+    bool m_keepsCalculations = false;
+    std::string m_calculations; // each unit's text, then its HTML
+    std::vector<std::size_t> m_calculationEnds;
 };
 
 // The colour an invalid unit's verdict, and a count of such units, is written in: the tables'.

@@ -1,9 +1,12 @@
 #include "schedule/check/checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
 
+#include "checks/cop2015_calculation.h"
+#include "checks/cop2015_rule.h"
 #include "checks/cop_calculation.h"
 #include "checks/cop_rule.h"
 #include "checks/ehr_calculation.h"
@@ -14,6 +17,7 @@
 #include "checks/water_rule.h"
 #include "frame/messages.h"
 #include "frame/number.h"
+#include "hesklor/tables/gb50189_2015_tables.h"
 #include "hesklor/tables/standard_table.h"
 #include "schedule/check/chiller_type.h"
 #include "schedule/check/columns.h"
@@ -112,6 +116,46 @@ void EvaluateCop(Row& row, Detail detail, Calculation& calculation, Outcome& out
     const std::vector<std::string> written = WrittenInputs(row, detail, {"type", "capacity", "cop"});
     if (!cop::Calculate(*type.index, *capacity, *value, detail, written, calculation))
         return Invalid({cop::kNonPositiveCapacityMessage, "capacity"}, outcome);
+    Judged(calculation, outcome);
+    outcome.choices.type = *type.index;
+}
+
+constexpr std::string_view kVariable[] = {"变频", "变速", "vsd", "vfd", "VSD", "VFD", "variable", "Variable", "VARIABLE"};
+constexpr std::string_view kFixed[] = {"定频", "定速", "fixed", "Fixed", "FIXED"};
+
+// Whether a chiller has a variable-speed drive: 是/否 as a flag is written, or 变频/定频, VSD.
+std::optional<cop2015::Speed> ReadSpeed(Row& row) {
+    if (!row.Has("variable_speed")) return cop2015::Speed::Unstated;
+    const std::string text = row.Text("variable_speed");
+    if (text.empty()) return cop2015::Speed::Unstated;
+    const auto among = [&](std::span<const std::string_view> words) {
+        return std::find(words.begin(), words.end(), text) != words.end();
+    };
+    if (among(kVariable)) return cop2015::Speed::Variable;
+    if (among(kFixed)) return cop2015::Speed::Fixed;
+    if (const std::optional<bool> flag = row.Flag("variable_speed"))
+        return *flag ? cop2015::Speed::Variable : cop2015::Speed::Fixed;
+    return std::nullopt; // the flag's reason stands
+}
+
+void EvaluateCop2015(Row& row, Detail detail, Calculation& calculation, Outcome& outcome) {
+    const ChillerType type = ReadChillerType(row.Text("type"), row.Text("cooling"));
+    if (!type.index) row.Reject(type.problem, "type");
+    const auto capacity = row.Positive("capacity", cop::kNonPositiveCapacityMessage);
+    const auto value = row.Positive("cop", kNotPositive);
+    const std::string zoneText = row.Text("zone");
+    const std::optional<cop2015::Zone> zone = cop2015::ReadZone(zoneText);
+    if (!zone)
+        row.Reject(std::string(zoneText.empty() ? "没有填写气候区" : "气候区不明") + "（可写 " + cop2015::ZoneNames() + "）",
+                   "zone");
+    const std::optional<cop2015::Speed> speed = ReadSpeed(row);
+    if (row.GetProblem()) return Invalid(row, outcome);
+
+    if (const char* column = FirstNotFinite({{"capacity", *capacity}, {"cop", *value}}))
+        return Invalid({kInvalidResultMessage, column}, outcome);
+    const std::vector<std::string> written = WrittenInputs(row, detail, {"type", "capacity", "cop"});
+    if (!cop2015::Calculate(*type.index, *capacity, *value, *zone, *speed, detail, written, calculation))
+        return Invalid({cop2015::kNoSuchRow, "capacity"}, outcome);
     Judged(calculation, outcome);
     outcome.choices.type = *type.index;
 }
@@ -335,6 +379,37 @@ const Check kChecks[] = {
      &EvaluateWater},
 };
 
+// Under GB 50189-2015 the chillers are held to Table 4.2.10, by the building's climate zone (a
+// value for the whole sheet, or a column) and their speed; the other three checks are 2005's.
+const Check kChecks2015[] = {
+    {"cop",
+     "冷水机组制冷性能系数(COP)",
+     "第4.2.10条，表4.2.10",
+     nullptr,
+     "type           机组类型：离心式、螺杆式、活塞式、涡旋式，螺杆式等写明水冷或风冷（可在 cooling 列或\n"
+     "               设备名称里），或对话框列表中的类型文字（如 水冷-螺杆式），或 0–4\n"
+     "capacity       名义制冷量 (kW)，大于0\n"
+     "cop            性能系数 (W/W)，大于0；没有这一列时用 制冷量 / 输入功率（input_power）\n"
+     "zone           气候区：严寒A、B区、严寒C区、温和、寒冷、夏热冬冷、夏热冬暖（整张表一个值时用\n"
+     "               --set zone=夏热冬冷）\n"
+     "variable_speed 可选，是否变频（是/否、变频/定频、VSD）：水冷变频离心式限值 ×0.93，螺杆式 ×0.95；\n"
+     "               没有这一列时按定频",
+     {{"type"}, {"capacity"}, {"cop"}, {"zone"}},
+     {"name", "description", "cooling", "input_power", "variable_speed"},
+     {kName, kDescription, {"type", "type"}, {"cooling", "cooling"}, {"capacity", "capacity"}, {"cop", "cop"},
+      {"input_power", "input_power"}, {"zone", "zone"}, {"variable_speed", "variable_speed"}},
+     {{"cop", {"capacity", "input_power"}, {}, &Ratio, "制冷量 / 输入功率", &RatioText}, kTypeFromDescription,
+      kTypeFromName},
+     {{"cop_min", "限值", &Calculation::limit}, {"margin", "余量", &Calculation::margin}},
+     "COP",
+     "限值",
+     &EvaluateCop2015,
+     hesklor::kStandard2015},
+    kChecks[1],
+    kChecks[2],
+    kChecks[3],
+};
+
 // "表5.3.27": a table's number, the first word of its title.
 std::string TableNumber(const Check& check) {
     const std::string_view title = check.limitTable ? check.limitTable : "";
@@ -353,8 +428,25 @@ std::string CellNames(const Check& check) {
 
 } // namespace
 
-std::span<const Check> Checks() {
+std::span<const Check> Checks(Standard standard) {
+    if (standard == Standard::Gb2015) return kChecks2015;
     return kChecks;
+}
+
+const char* StandardName(Standard standard) {
+    return standard == Standard::Gb2015 ? hesklor::kStandard2015 : "GB 50189-2005";
+}
+
+bool HasDialog(const Check& check) {
+    return std::string_view(check.standard) == StandardName(Standard::Gb2005);
+}
+
+std::optional<Standard> ReadStandard(std::string_view text) {
+    for (const Standard standard : {Standard::Gb2005, Standard::Gb2015}) {
+        const std::string_view name = StandardName(standard);
+        if (text == name || text == name.substr(name.find('-') + 1)) return standard;
+    }
+    return std::nullopt;
 }
 
 const Term* TermOf(const Check& check, std::string_view key) {
@@ -399,8 +491,8 @@ std::optional<std::string> GivenValuesProblem(const Check& check, const std::vec
     return std::nullopt;
 }
 
-const Check* FindCheck(std::string_view keyword) {
-    for (const Check& check : kChecks) {
+const Check* FindCheck(std::string_view keyword, Standard standard) {
+    for (const Check& check : Checks(standard)) {
         if (keyword == check.keyword) return &check;
     }
     return nullptr;

@@ -60,10 +60,14 @@ struct Derivation {
     std::string (*expression)(std::span<const double> values) = nullptr;
 };
 
+// The edition of the standard a run checks against. GB 50189-2015 changes the chillers' limits
+// (Table 4.2.10, by climate zone); the other three checks stay those of 2005.
+enum class Standard { Gb2005, Gb2015 };
+
 struct Check {
     const char* keyword;
     const char* title;                                     // the dialog's title
-    const char* clause;                                    // of GB 50189-2005
+    const char* clause;                                    // of its standard
     const char* limitTable; // the standard's table whose cells the `cell` column names; null: none
     const char* help;                                      // the columns, for --help
     std::vector<std::vector<std::string>> requiredColumns; // each entry: one of these
@@ -76,10 +80,17 @@ struct Check {
     // A row's outcome, into `outcome`; a judged row's calculation written out to `detail` into
     // `calculation`, which the caller keeps from row to row so that its room is reused.
     void (*evaluate)(Row& row, Detail detail, Calculation& calculation, Outcome& outcome);
+    const char* standard = "GB 50189-2005"; // whose clause and limits these are
 };
 
-std::span<const Check> Checks();
-const Check* FindCheck(std::string_view keyword);
+// The four checks in one order under either standard (a check's place is the same in both).
+std::span<const Check> Checks(Standard standard = Standard::Gb2005);
+const Check* FindCheck(std::string_view keyword, Standard standard = Standard::Gb2005);
+// "GB 50189-2015"; and what --standard takes: "2005", "2015".
+const char* StandardName(Standard standard);
+// Whether the check is one of the program's dialogs (those of GB 50189-2005).
+bool HasDialog(const Check& check);
+std::optional<Standard> ReadStandard(std::string_view text);
 
 // The term of one of the check's columns; null for a key the check does not read.
 const struct Term* TermOf(const Check& check, std::string_view key);

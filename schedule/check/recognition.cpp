@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "checks/cop2015_rule.h"
 #include "schedule/check/columns.h"
 #include "schedule/text/escape.h"
 
@@ -48,6 +49,11 @@ std::string Recognition::Why() const {
         return "表头同时符合 " + names;
     }
     if (!nearest && captions.empty()) return kNoHeader;
+    // A header that lacks only values one gives for the whole sheet (the climate zone).
+    if (!lackingKeys.empty() && std::all_of(lackingKeys.begin(), lackingKeys.end(), [](const std::string& key) {
+            return key == "zone";
+        }))
+        return std::string("缺少统一取值：气候区（用 --set zone=… 给出，可写 ") + cop2015::ZoneNames() + "）";
     if (!nearest) {
         // A header of words none of the checks reads: what they were.
         std::string names;
@@ -92,7 +98,8 @@ std::vector<HeaderMap> MapsFor(const std::vector<HeaderMap>& maps, const Recogni
 }
 
 Recognition Recognise(table::Source& rows, const std::vector<HeaderMap>& userMaps,
-                      const std::vector<Given>& given, std::span<const ColumnChoice> choices) {
+                      const std::vector<Given>& given, std::span<const ColumnChoice> choices,
+                      Standard standard) {
     std::vector<table::Record> first;
     table::Record record;
     bool beyond = false; // the sheet has rows below those a header may be in
@@ -111,11 +118,11 @@ Recognition Recognise(table::Source& rows, const std::vector<HeaderMap>& userMap
     recognition.empty = first.empty() && !beyond;
 
     // A header whose columns were chosen by hand is read as chosen, for that check alone.
-    std::span<const Check> candidates = Checks();
+    std::span<const Check> candidates = Checks(standard);
     for (std::size_t i = 0; !choices.empty() && i < first.size() && first[i].line <= kHeaderRows; ++i) {
         if (!MayBeCaptions(first[i])) continue;
         const ColumnChoice* choice = FindChoice(choices, HeaderKey(ReadBand(first, i).captions));
-        const Check* check = choice ? FindCheck(choice->check) : nullptr;
+        const Check* check = choice ? FindCheck(choice->check, standard) : nullptr;
         if (!check) continue;
         recognition.chosen = *choice;
         candidates = std::span<const Check>(check, 1);

@@ -50,9 +50,11 @@ struct Recognition {
 };
 
 // Reads the first rows of `rows`. `given`: values the user gives for this sheet (--set);
-// `choices`: columns chosen by hand for headers (a header among them is read as chosen).
+// `choices`: columns chosen by hand for headers (a header among them is read as chosen);
+// `standard`: whose checks the header may be for.
 Recognition Recognise(table::Source& rows, const std::vector<HeaderMap>& maps,
-                      const std::vector<Given>& given, std::span<const ColumnChoice> choices = {});
+                      const std::vector<Given>& given, std::span<const ColumnChoice> choices = {},
+                      Standard standard = Standard::Gb2005);
 
 // The maps a sheet is read with: the user's, then those chosen for its header.
 std::vector<HeaderMap> MapsFor(const std::vector<HeaderMap>& maps, const Recognition& recognition);

@@ -105,6 +105,13 @@ const Term kTerms[] = {
     {"cell", "单元格", Text, {"单元格", "表格单元格", "cell"}, 1, kNoRange},
     {"preheat_coil", "预热盘管", Flag, {"预热盘管", "严寒地区增设预热盘管", "preheat coil"}, 1, kNoRange},
     {"wet_film", "湿膜加湿", Flag, {"湿膜加湿", "使用湿膜加湿", "wet film"}, 1, kNoRange},
+    // GB 50189-2015's chiller limits: the building's climate zone, and a variable-speed drive.
+    {"zone", "气候区", Text,
+     {"气候区", "气候分区", "建筑气候区", "建筑气候分区", "热工分区", "建筑热工分区", "climate zone", "zone"}, 1,
+     kNoRange},
+    {"variable_speed", "变频", Text,
+     {"变频", "是否变频", "变频机组", "变频/定频", "定频/变频", "vsd", "vfd", "variable speed", "variable speed drive"},
+     1, kNoRange},
 };
 
 // Each quantity's units, its standard's first, then those schedules write. Spellings as

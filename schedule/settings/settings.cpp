@@ -1,5 +1,6 @@
 #include "schedule/settings/settings.h"
 
+#include "checks/cop2015_rule.h"
 #include "schedule/system/system.h"
 
 namespace settings {
@@ -8,6 +9,8 @@ namespace {
 
 // Settings files are small: one larger than this is not ours.
 constexpr std::size_t kMostBytes = 16 << 20;
+
+constexpr std::string_view kProjectFirstLine = "zembrook project 1";
 
 } // namespace
 
@@ -56,6 +59,38 @@ std::vector<batch::ColumnChoice> LoadColumnChoices(std::string& problem) {
 
 bool SaveColumnChoices(std::span<const batch::ColumnChoice> choices, std::string& reason) {
     return WriteText(kColumnChoicesFile, batch::WriteColumnChoices(choices), reason);
+}
+
+Project LoadProject() {
+    Project project;
+    std::string reason;
+    const std::optional<std::string> text = ReadText(kProjectFile, reason);
+    if (!text) return project;
+    std::string_view rest = *text;
+    bool first = true;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (first && line != kProjectFirstLine) return project;
+        first = false;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) continue;
+        const std::string_view key = line.substr(0, equals), value = line.substr(equals + 1);
+        if (key == "standard") project.standard = batch::ReadStandard(value).value_or(project.standard);
+        if (key == "zone") {
+            if (const std::optional<cop2015::Zone> zone = cop2015::ReadZone(value)) project.zone = cop2015::ZoneName(*zone);
+        }
+    }
+    return project;
+}
+
+bool SaveProject(const Project& project, std::string& reason) {
+    const std::string_view name = batch::StandardName(project.standard);
+    const std::string text = std::string(kProjectFirstLine) + "\nstandard=" + std::string(name.substr(name.find('-') + 1)) +
+                             "\nzone=" + project.zone + "\n";
+    return WriteText(kProjectFile, text, reason);
 }
 
 } // namespace settings

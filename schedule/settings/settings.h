@@ -25,4 +25,16 @@ inline constexpr char kColumnChoicesFile[] = "column-choices.txt";
 std::vector<batch::ColumnChoice> LoadColumnChoices(std::string& problem);
 bool SaveColumnChoices(std::span<const batch::ColumnChoice> choices, std::string& reason);
 
+// The window's project: the standard its schedules are checked against, and the building's
+// climate zone (a chiller sheet's under GB 50189-2015, where it has no column of its own).
+struct Project {
+    batch::Standard standard = batch::Standard::Gb2005;
+    std::string zone; // as the table heads it ("夏热冬冷地区"); "" for none chosen
+    bool operator==(const Project&) const = default;
+};
+inline constexpr char kProjectFile[] = "project.txt";
+// What is not read (a missing or foreign file, a line not understood) is left as default.
+Project LoadProject();
+bool SaveProject(const Project& project, std::string& reason);
+
 } // namespace settings

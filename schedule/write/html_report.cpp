@@ -1,4 +1,5 @@
 #include "schedule/write/html_report.h"
+#include "schedule/write/writers.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace batch {
 
 namespace {
 
-constexpr char kStandard[] = "GB 50189-2005《公共建筑节能设计标准》";
+constexpr char kStandardTitle[] = "《公共建筑节能设计标准》";
 
 // The outcomes' words and colours (outcome_style.h). The words, not the colours, carry the
 // verdict: a page printed in black and white still says it. A verdict's text is in the dialogs'
@@ -213,20 +214,6 @@ public:
     std::int64_t counts[3] = {};
 
 private:
-    // An invalid row's block: why no verdict could be given, and where.
-    static std::string InvalidBlock(const Unit& unit) {
-        const Problem& problem = unit.outcome.problem;
-        std::vector<std::string> body = {"原因：" + problem.reason};
-        if (!problem.column.empty()) {
-            std::string where = "所在列：" + OneLine(problem.column);
-            if (!unit.cell.empty()) where += "，内容：“" + ShowText(unit.cell) + "”";
-            body.push_back(where);
-        }
-        const OutcomeStyle& invalid = StyleOf(Outcome::Status::Invalid);
-        return BlockHtml(unit.name, true, body,
-                         {invalid.word, invalid.cssClass, HtmlColour(invalid.font)});
-    }
-
     void ClosingRow(const Unit& unit, const Calculation* calculation) {
         const OutcomeStyle& kind = StyleOf(unit.outcome.status);
         m_text = "<tr><td>" + HtmlEscaped(unit.name) + "</td>";
@@ -259,12 +246,14 @@ public:
     bool Finish() override {
         const std::string project =
             m_facts.project.empty() ? std::string("（未填写）") : Shown(m_facts.project);
+        const Check* checkPointer = &m_check;
         std::vector<std::pair<const char*, std::string>> facts = {
             {"项目名称", project},
             {"校核内容", HtmlEscaped(m_check.title)},
-            {"依据", std::string(kStandard) + " " + m_check.clause},
+            {"依据", BasisText(std::span<const Check* const>(&checkPointer, 1), kStandardTitle)},
             {"设备表", Shown(m_facts.inputName)},
         };
+        if (m_facts.standard == Standard::Gb2015) facts.insert(facts.begin() + 2, {"标准", kStandard2015Run});
         if (!m_facts.given.empty()) facts.push_back({"统一取值", Shown(m_facts.given)});
         facts.push_back({"日期", m_facts.date});
         facts.push_back({"程序", "Zembrook " ZEMBROOK_VERSION_TEXT "（zembrook-check）"});
@@ -309,8 +298,9 @@ public:
     bool EndSheet() override {
         const Check& check = *m_sheet.check;
         std::string heading = "<h2 class=\"chapter\">" + Shown(m_sheet.name) + "：" +
-                              HtmlEscaped(check.title) + "</h2>\n<p>依据：" + kStandard + " " +
-                              check.clause + "</p>\n";
+                              HtmlEscaped(check.title) + "</h2>\n<p>依据：" +
+                              BasisText(std::span<const Check* const>(&m_sheet.check, 1), kStandardTitle) +
+                              "</p>\n";
         if (!m_sheet.given.empty())
             heading += "<p>本表统一取值：" + Shown(GivenText(check, m_sheet.given)) + "</p>\n";
         SpoolSink chapters(m_chapters, m_failure);
@@ -322,24 +312,23 @@ public:
 
     bool Finish(const std::vector<SheetResult>& sheets) override {
         std::string checks;
-        std::string clauses;
         std::vector<const Check*> seen;
         for (const SheetResult& sheet : sheets) {
             if (!sheet.check || std::find(seen.begin(), seen.end(), sheet.check) != seen.end()) continue;
             seen.push_back(sheet.check);
             checks += (checks.empty() ? "" : "；") + HtmlEscaped(sheet.check->title);
-            clauses += (clauses.empty() ? "" : "；") + std::string(sheet.check->clause);
         }
         const std::string project =
             m_facts.project.empty() ? std::string("（未填写）") : Shown(m_facts.project);
-        const std::vector<std::pair<const char*, std::string>> facts = {
+        std::vector<std::pair<const char*, std::string>> facts = {
             {"项目名称", project},
             {"校核内容", checks},
-            {"依据", std::string(kStandard) + " " + clauses},
+            {"依据", BasisText(seen, kStandardTitle)},
             {"设备表", Shown(m_facts.inputName)},
             {"日期", m_facts.date},
             {"程序", "Zembrook " ZEMBROOK_VERSION_TEXT "（zembrook-check）"},
         };
+        if (m_facts.standard == Standard::Gb2015) facts.insert(facts.begin() + 2, {"标准", kStandard2015Run});
         std::string head = Head("设备表校核", m_facts.project, true) + TitleBlock("设备表校核", facts) +
                            "<h2>结果汇总</h2>\n" + SheetsTable(sheets);
         std::int64_t totals[3] = {};
@@ -414,6 +403,22 @@ std::unique_ptr<Sink> MakeHtmlReport(const Check& check, ReportFacts facts, tabl
 
 std::unique_ptr<Book> MakeHtmlBook(ReportFacts facts, table::ByteSink& out) {
     return std::make_unique<HtmlBook>(std::move(facts), out);
+}
+
+std::vector<std::string> InvalidLines(const Unit& unit) {
+    const Problem& problem = unit.outcome.problem;
+    std::vector<std::string> body = {"原因：" + problem.reason};
+    if (!problem.column.empty()) {
+        std::string where = "所在列：" + OneLine(problem.column);
+        if (!unit.cell.empty()) where += "，内容：“" + ShowText(unit.cell) + "”";
+        body.push_back(where);
+    }
+    return body;
+}
+
+std::string InvalidBlock(const Unit& unit) {
+    const OutcomeStyle& invalid = StyleOf(Outcome::Status::Invalid);
+    return BlockHtml(unit.name, true, InvalidLines(unit), {invalid.word, invalid.cssClass, HtmlColour(invalid.font)});
 }
 
 } // namespace batch

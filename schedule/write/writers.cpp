@@ -203,7 +203,7 @@ std::unique_ptr<Sink> MakeWriter(const WriterOptions& options, table::ByteSink& 
     case Format::Html:
         return MakeHtmlReport(*options.check,
                               {options.title, sys::FileName(options.inputName), options.date,
-                               GivenText(*options.check, options.given)},
+                               GivenText(*options.check, options.given), options.standard},
                               out);
     case Format::Csv:
         break;
@@ -217,14 +217,34 @@ std::unique_ptr<Book> MakeBook(const WriterOptions& options, table::ByteSink& ou
     case Format::JsonLines:
         return std::make_unique<JsonLinesBook>(out);
     case Format::Xlsx:
-        return MakeXlsxBook(options.inputName, out);
+        return MakeXlsxBook(options.inputName, options.standard, out);
     case Format::Html:
-        return MakeHtmlBook({options.title, sys::FileName(options.inputName), options.date, {}}, out);
+        return MakeHtmlBook({options.title, sys::FileName(options.inputName), options.date, {}, options.standard},
+                            out);
     case Format::Csv:
         break;
     }
     return std::make_unique<CsvBook>(std::make_unique<CsvWriter>(
         out, options.encoding, options.byteOrderMark, options.euroAsByte));
+}
+
+std::string BasisText(std::span<const Check* const> checks, std::string_view title) {
+    std::vector<std::string_view> standards;
+    for (const Check* check : checks) {
+        if (std::find(standards.begin(), standards.end(), check->standard) == standards.end())
+            standards.push_back(check->standard);
+    }
+    std::string text;
+    for (const std::string_view standard : standards) {
+        text += (text.empty() ? "" : "；") + std::string(standard) + std::string(title) + " ";
+        bool first = true;
+        for (const Check* check : checks) {
+            if (check->standard != standard) continue;
+            text += (first ? "" : "；") + std::string(check->clause);
+            first = false;
+        }
+    }
+    return text;
 }
 
 std::string GivenText(const Check& check, const std::vector<Given>& given) {

@@ -19,7 +19,7 @@ namespace batch {
 namespace {
 
 constexpr char kResultSheet[] = "校核结果";
-constexpr char kStandard[] = "GB 50189-2005 公共建筑节能设计标准";
+constexpr char kStandardTitle[] = " 公共建筑节能设计标准";
 constexpr double kMaxColumnWidth = 60;
 // A sheet's columns, A to XFD: a column beyond would be lost, with the verdicts.
 constexpr std::size_t kMaxColumns = 16384;
@@ -331,9 +331,10 @@ private:
         if (!sheet) return;
         const std::size_t* counts = m_sheet.counts;
         const std::size_t total = counts[0] + counts[1] + counts[2];
+        const Check* checkPointer = &m_check;
         const std::pair<const char*, std::string> texts[] = {
             {"检查", m_check.title},
-            {"依据", std::string(kStandard) + " " + m_check.clause},
+            {"依据", BasisText(std::span<const Check* const>(&checkPointer, 1), kStandardTitle)},
             // The file's own name: the folders above it are the user's, not the reader's.
             {"设备表", sys::FileName(m_inputName)},
         };
@@ -362,8 +363,8 @@ private:
 // with a row per input sheet and a total.
 class XlsxBookWriter : public Book {
 public:
-    XlsxBookWriter(const std::string& inputName, table::ByteSink& out)
-        : m_inputName(inputName), m_book(out) {}
+    XlsxBookWriter(const std::string& inputName, Standard standard, table::ByteSink& out)
+        : m_inputName(inputName), m_standard(standard), m_book(out) {}
 
     Sink* BeginSheet(const SheetFacts& facts) override {
         const std::string name = ResultSheetName(facts.name, m_names);
@@ -383,7 +384,9 @@ public:
         worksheet_write_string(sheet, row, 0, "设备表", m_book.bold);
         worksheet_write_string(sheet, row++, 1, sys::FileName(m_inputName).c_str(), nullptr);
         worksheet_write_string(sheet, row, 0, "依据", m_book.bold);
-        worksheet_write_string(sheet, row++, 1, kStandard, nullptr);
+        const std::string standard = m_standard == Standard::Gb2015 ? std::string(kStandard2015Run)
+                                                                    : std::string(StandardName(m_standard)) + kStandardTitle;
+        worksheet_write_string(sheet, row++, 1, standard.c_str(), nullptr);
         ++row;
         const char* const headings[] = {"工作表", "校核内容", "条文", "设备数", "符合", "不符合", "输入无效", "说明"};
         for (std::size_t i = 0; i < std::size(headings); ++i)
@@ -398,7 +401,11 @@ public:
                 continue;
             }
             worksheet_write_string(sheet, row, 1, result.check->title, nullptr);
-            worksheet_write_string(sheet, row, 2, result.check->clause, nullptr);
+            // Under 2015 a clause may be of either edition: it says which.
+            const std::string clause = m_standard == Standard::Gb2015
+                                           ? std::string(result.check->standard) + " " + result.check->clause
+                                           : std::string(result.check->clause);
+            worksheet_write_string(sheet, row, 2, clause.c_str(), nullptr);
             std::size_t units = 0;
             for (std::size_t i = 0; i < 3; ++i) {
                 units += result.counts[i];
@@ -433,6 +440,7 @@ private:
     std::string SummaryName() const { return ResultSheetName(kSummarySheetName, m_names); }
 
     std::string m_inputName;
+    Standard m_standard;
     XlsxBook m_book;
     std::unique_ptr<XlsxSheet> m_sheet;
     std::vector<std::string> m_names;
@@ -446,8 +454,8 @@ std::unique_ptr<Sink> MakeXlsxWriter(const Check& check, const std::string& inpu
     return std::make_unique<XlsxWriter>(check, inputName, out);
 }
 
-std::unique_ptr<Book> MakeXlsxBook(const std::string& inputName, table::ByteSink& out) {
-    return std::make_unique<XlsxBookWriter>(inputName, out);
+std::unique_ptr<Book> MakeXlsxBook(const std::string& inputName, Standard standard, table::ByteSink& out) {
+    return std::make_unique<XlsxBookWriter>(inputName, standard, out);
 }
 
 } // namespace batch

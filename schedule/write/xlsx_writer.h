@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "schedule/check/checks.h"
 #include "schedule/write/book.h"
 #include "schedule/write/sink.h"
 
@@ -17,6 +18,7 @@ std::unique_ptr<Sink> MakeXlsxWriter(const Check& check, const std::string& inpu
                                      table::ByteSink& out);
 
 // A workbook's checked sheets, each as a result sheet named as it, then 汇总 listing every sheet.
-std::unique_ptr<Book> MakeXlsxBook(const std::string& inputName, table::ByteSink& out);
+// `standard`: the run's, named in 汇总.
+std::unique_ptr<Book> MakeXlsxBook(const std::string& inputName, Standard standard, table::ByteSink& out);
 
 } // namespace batch

@@ -93,7 +93,7 @@ TEST(ScheduleWindow, OpensTheFileItIsGivenWithEverySheetAndUnitAsZembrookCheckTa
         }
         EXPECT_EQ(StatusText(window), "项目设备表.xlsx　4 张工作表　" + std::to_string(total.units) + " 台设备　符合 " +
                                           std::to_string(total.comply) + "　不符合 " + std::to_string(total.fail) +
-                                          "　输入无效 " + std::to_string(total.invalid));
+                                          "　输入无效 " + std::to_string(total.invalid) + "　依据 GB 50189-2005");
     });
     EXPECT_TRUE(messages.texts.empty());
 }

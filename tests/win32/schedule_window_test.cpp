@@ -133,7 +133,7 @@ TEST(ScheduleWindow, OpensTheFileItIsGivenWithEverySheetAndUnitAsZembrookCheckTa
         EXPECT_EQ(StatusBarText(window.GetSafeHandle()),
                   "project.xlsx　4 张工作表　" + std::to_string(total.units) + " 台设备　符合 " +
                       std::to_string(total.comply) + "　不符合 " + std::to_string(total.fail) + "　输入无效 " +
-                      std::to_string(total.invalid));
+                      std::to_string(total.invalid) + "　依据 GB 50189-2005");
         // The lists are named for screen readers.
         EXPECT_EQ(AccessibleName(sheets), "工作表");
         EXPECT_EQ(AccessibleName(ListOf(window, 1)), "设备");
