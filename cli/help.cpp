@@ -30,6 +30,7 @@ std::string OptionLines() {
         {"--encoding 编码", "CSV 的编码：utf-8 或 gb18030（默认自动识别）"},
         {"--bom", "写带 BOM 的 UTF-8 CSV"},
         {"--saved-maps", "用“设备表校核”里记住的指定列读表头"},
+        {"--standard 年份", "2005（默认）或 2015：冷水机组按 GB 50189-2015"},
         {"--title 名称", "计算书上的项目名称"},
         {"-h, --help", "显示帮助；“cop --help”只看 cop 的列"},
     };
@@ -51,7 +52,9 @@ std::string Columns(const Check& check) {
     text += check.keyword;
     text += "  ";
     text += check.title;
-    text += "（GB 50189-2005 ";
+    text += "（";
+    text += check.standard;
+    text += " ";
     text += check.clause;
     text += "）\n";
     text += Indented(check.help);
@@ -67,7 +70,7 @@ constexpr char kExitStatus[] = "退出码：0 全部符合，1 有不符合的�
 
 std::string SubcommandHelp(const std::string& program, const Check& check) {
     return "用法: " + program + " " + check.keyword + " 设备表.xlsx|.csv [-o 结果] [选项]\n" +
-           "按 GB 50189-2005 " + check.clause + " 校核" + check.title + "。\n\n" + OptionLines() +
+           "按 " + check.standard + " " + check.clause + " 校核" + check.title + "。\n\n" + OptionLines() +
            kExitStatus + Columns(check);
 }
 
@@ -90,6 +93,8 @@ std::string HelpText(const std::string& program) {
     text += OptionLines() + kExitStatus;
     for (const Check& check : Checks())
         text += Columns(check);
+    // What --standard 2015 changes: the chillers' columns.
+    text += "\n--standard 2015 时：" + Columns(Checks(Standard::Gb2015).front()).substr(1);
     text += "\n单位：列名里括号（()（）[]【】）中或逗号后的单位，换算成上面的单位再校核；"
             "列名没有单位时就是上面的单位。\n" +
             UnitsHelp();
@@ -113,6 +118,10 @@ std::string HelpText(const std::string& program) {
         "总效率 = 风机效率 × 电机效率）在结果里各写一列，列名是上面的名称和单位，带“（换算）”或"
         "“（计算）”；计算书写出每一步。其它列原样带到结果里；已有的结果列（再次校核结果表时）"
         "换成这次的结果。\n"
+        "--standard 2015：冷水机组按 GB 50189-2015 第4.2.10条表4.2.10 校核，限值随气候区（气候区列，"
+        "或整张表 --set zone=夏热冬冷）和是否变频（变频列：水冷变频离心式 ×0.93，螺杆式 ×0.95；"
+        "没有这一列时按定频，结果里注明）；表中没有的规格（水冷活塞式/涡旋式 528 kW 以上）记为输入无效。"
+        "其余三项仍按 GB 50189-2005。不加 --standard 时与 2005 版相同。\n"
         "--set 给出的值写在结果里它自己的一列（列名是对话框的名称），计算书里写在表名下；"
         "表头已有这一列时拒绝。选项写在文件前后都可以，每个选项跟一个值。\n"
         "数值按对话框的规则读取：空白、非数值、不大于0的功率/负荷/温差/压力/扬程/制冷量/COP、"

@@ -22,13 +22,13 @@ const ControlTemplate kControls[] = {
     {kZoneCaption, Static, "气候区(&Z)：", 7, 28, 52, 9, kRight, kProjectZone},
     {kProjectZone, DropDownList, "", 62, 26, 150, 120},
     {kNote, Static,
-     "GB 50189-2015 只用于冷水机组的性能系数，其余三项仍按 GB 50189-2005。\n"
-     "设备表有气候区列、或补充统一取值给了气候区时，按表中的值。",
-     7, 46, 256, 28, kLeft},
-    {IDOK, DefPushButton, "确定", 156, 80, 50, 14},
-    {IDCANCEL, PushButton, "取消", 213, 80, 50, 14},
+     "GB 50189-2015 只用于冷水机组，其余三项按 GB 50189-2005。\n"
+     "设备表有气候区列或补充统一取值给了气候区时，按表中的值。",
+     7, 46, 266, 20, kLeft},
+    {IDOK, DefPushButton, "确定", 166, 72, 50, 14},
+    {IDCANCEL, PushButton, "取消", 223, 72, 50, 14},
 };
-const DialogTemplate kProjectDialog{0, kProjectTitle, 270, 101, 0, kControls};
+const DialogTemplate kProjectDialog{0, kProjectTitle, 280, 93, 0, kControls};
 
 } // namespace
 

@@ -42,7 +42,9 @@ void StaticText::paintEvent(QPaintEvent* event) {
             colours.setColor(QPalette::WindowText, *colour);
     }
     QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextWordWrap, colours,
+    // A caption of a control shows its mnemonic underlined, as a Windows static does.
+    const int mnemonic = buddy() ? int(Qt::TextShowMnemonic) : 0;
+    style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextWordWrap | mnemonic, colours,
                           isEnabled(), text(), QPalette::WindowText);
 }
 

@@ -93,7 +93,10 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
         QWidget* target = Control(control.labelFor);
         if (!target)
             continue;
-        target->setAccessibleName(QString::fromUtf8(control.text));
+        // As Windows names it: the caption without its mnemonic's marker ("气候区(Z)：").
+        QString name = QString::fromUtf8(control.text);
+        if (const qsizetype mnemonic = name.indexOf(QLatin1Char('&')); mnemonic >= 0) name.remove(mnemonic, 1);
+        target->setAccessibleName(name);
         if (auto* label = qobject_cast<QLabel*>(Control(control.id)))
             label->setBuddy(target);
     }

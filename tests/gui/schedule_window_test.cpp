@@ -28,7 +28,9 @@
 #include "schedule/schedule.h"
 #include "schedule/text/escape.h"
 #include "schedule_fixture.h"
+#include "schedule_window/calculation_dlg.h"
 #include "schedule_window/column_choice_dlg.h"
+#include "schedule_window/project_dlg.h"
 #include "window_cases.h"
 #include "window_driver.h"
 
@@ -769,6 +771,82 @@ TEST(ScheduleWindow, ColumnsChosenByHandAreRememberedForTheHeader) {
         EXPECT_EQ(Rows(sheets)[0][1].rfind("未识别，未校核", 0), 0u) << Rows(sheets)[0][1];
     });
     EXPECT_EQ(messages.texts.size(), 1u);
+}
+
+// Opens 项目设置 from the menu by its keys, as a keyboard user does.
+void OpenProjectSettings(CScheduleWnd& window) {
+    Press(ListView(window, 0), QKeySequence(Qt::ALT | Qt::Key_F));
+    QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : WindowWidget(window), Qt::Key_J);
+}
+
+TEST(ScheduleWindow, TheProjectsStandardAndZoneCheckChillersAgainst2015AndAreRemembered) {
+    OwnSettings settings;
+    Project project;
+    MessageLog messages;
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        QTableView* sheets = ListView(window, 0);
+        const int chillers = RowNamed(sheets, "冷水机组");
+        EXPECT_NE(StatusText(window).find(window_cases::kStatus2005), std::string::npos) << StatusText(window);
+        ClickRow(sheets, chillers);
+        for (const window_cases::ChillerLimit& limit : window_cases::kChillerLimits)
+            EXPECT_EQ(UnitCell(window, RowNamed(ListView(window, 1), limit.unit), "限值"), limit.limit2005);
+
+        // 2015 without a zone: the chillers want one, as a value for the whole sheet.
+        bool opened = false;
+        OnNextModal([&](QWidget* dialog) {
+            opened = true;
+            EXPECT_EQ(dialog->windowTitle(), Utf8("项目设置"));
+            auto* zone = dialog->findChild<QComboBox*>(QString::number(kProjectZone));
+            EXPECT_EQ(dialog->focusWidget(), dialog->findChild<QComboBox*>(QString::number(kProjectStandard)));
+            EXPECT_FALSE(zone->isEnabled()) << "no zone under 2005";
+            KeyPick(dialog, kProjectStandard, window_cases::kStandard2015Item);
+            EXPECT_TRUE(zone->isEnabled());
+            EXPECT_EQ(zone->accessibleName(), Utf8("气候区(Z)："));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(IDOK)), Qt::LeftButton);
+        });
+        OpenProjectSettings(window);
+        ASSERT_TRUE(opened);
+        WaitUntilIdle(window);
+        EXPECT_EQ(Rows(sheets)[static_cast<std::size_t>(chillers)][1], "缺少统一取值：气候区");
+
+        // And with one: Table 4.2.10's limits, the standard on the status line.
+        OnNextModal([&](QWidget* dialog) {
+            KeyPick(dialog, kProjectZone, window_cases::kZoneItem);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(IDOK)), Qt::LeftButton);
+        });
+        OpenProjectSettings(window);
+        WaitUntilIdle(window);
+        EXPECT_NE(StatusText(window).find(window_cases::kStatus2015), std::string::npos) << StatusText(window);
+        ClickRow(sheets, chillers);
+        QTableView* units = ListView(window, 1);
+        for (const window_cases::ChillerLimit& limit : window_cases::kChillerLimits)
+            EXPECT_EQ(UnitCell(window, RowNamed(units, limit.unit), "限值"), limit.limit2015);
+
+        // A chiller opens its calculation, not the 2005 dialog; 复制 copies it.
+        SetClipboardText(QString());
+        bool shown = false;
+        OnNextModal([&](QWidget* dialog) {
+            shown = true;
+            EXPECT_EQ(dialog->windowTitle(), Utf8("冷水机组制冷性能系数(COP) - CH-1"));
+            QStringList lines;
+            for (QLabel* label : dialog->findChildren<QLabel*>()) lines << label->text();
+            EXPECT_TRUE(lines.contains(Utf8(window_cases::kChiller2015Limit))) << lines.join(QLatin1Char('\n')).toStdString();
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(kCalculationCopy)), Qt::LeftButton);
+            EXPECT_TRUE(ClipboardText().startsWith(QStringLiteral("CH-1\n")));
+            EXPECT_TRUE(ClipboardText().contains(Utf8(window_cases::kChiller2015Limit)));
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        ClickRow(units, RowNamed(units, "CH-1"));
+        Press(units, QKeySequence(Qt::Key_Return));
+        EXPECT_TRUE(shown);
+    });
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+    // Remembered for the next start.
+    RunWindow(project.path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        EXPECT_NE(StatusText(window).find(window_cases::kStatus2015), std::string::npos) << StatusText(window);
+    });
 }
 
 TEST(ScheduleWindow, AtItsDefaultSizeAUnitsWholeRowShowsOnASmallScreen) {

@@ -204,4 +204,19 @@ private:
     BackgroundRuns::RunGate m_previous;
 };
 
+// 项目设置: the project workbook's chillers against GB 50189-2015 in 夏热冬冷地区, their limits
+// worked out from its Table 4.2.10, 2005's beside them.
+inline constexpr char kStandard2015Item[] = "GB 50189-2015（冷水机组）";
+inline constexpr char kZoneItem[] = "夏热冬冷地区";
+struct ChillerLimit {
+    const char* unit;
+    const char* limit2005;
+    const char* limit2015;
+};
+inline constexpr ChillerLimit kChillerLimits[] = {{"CH-1", "5.100000", "5.600000"}, {"CH-2", "4.300000", "5.200000"}};
+inline constexpr char kChiller2015Limit[] =
+    "限值：5.600000（GB 50189-2015 表4.2.10 水冷/离心式/1163<CC≤2110/夏热冬冷地区（未注明变频，按定频））";
+inline constexpr char kStatus2005[] = "依据 GB 50189-2005";
+inline constexpr char kStatus2015[] = "依据 GB 50189-2015（冷水机组，夏热冬冷地区）";
+
 } // namespace window_cases

@@ -19,18 +19,22 @@
 #include <vector>
 
 #include "about/about_dlg.h"
+#include "checks/cop2015_calculation.h"
 #include "checks/cop_dlg.h"
 #include "checks/ehr_dlg.h"
 #include "checks/fan_rule.h"
 #include "checks/pcl_dlg.h"
 #include "checks/water_rule.h"
 #include "checks/wst_eer_dlg.h"
+#include "frame/check_dialog.h"
 #include "hesklor/QueryDlgControlor.h"
 #include "hesklor/tables/standard_table.h"
 #include "platform/qt/widget.h"
 #include "platform/frame_events.h"
 #include "res/resource.h"
 #include "schedule_window/commands.h"
+#include "schedule_window/calculation_dlg.h"
+#include "schedule_window/project_dlg.h"
 #include "schedule_window/project_name_dlg.h"
 #include "schedule_window/scripted_window.h"
 
@@ -236,6 +240,17 @@ int main(int argc, char** argv) {
     failures += !RenderAsIs(about, dialogs + QStringLiteral("/about_100.png"));
     CProjectNameDlg project("某办公楼 暖通空调设备表", nullptr);
     failures += !RenderAsIs(project, dialogs + QStringLiteral("/project_name_140.png"));
+
+    // The window's own dialogs: 项目设置, and a chiller's calculation under GB 50189-2015.
+    CProjectDlg projectSettings({batch::Standard::Gb2015, "夏热冬冷地区"}, nullptr);
+    failures += !RenderAsIs(projectSettings, source.filePath(QStringLiteral("schedule_window/project_dlg.png")));
+    Calculation calculation;
+    const std::string written[] = {"", "", ""};
+    cop2015::Calculate(2, 1500, 5.5, cop2015::Zone::HotSummerColdWinter, cop2015::Speed::Variable, Detail::Full,
+                       written, calculation);
+    CCalculationDlg shown("冷水机组制冷性能系数(COP) - CH-1", CalculationText(calculation, "CH-1"),
+                          CalculationHtml(calculation, "CH-1"), kColourCompliant, nullptr);
+    failures += !RenderAsIs(shown, source.filePath(QStringLiteral("schedule_window/calculation_dlg.png")));
 
     const char* const tables[][2] = {
         {"表5.4.5 冷水(热泵)机组制冷性能系数", "hesklor/tables/table_5_4_5.png"},
