@@ -18,7 +18,9 @@
 #include "schedule/text/escape.h"
 #include "schedule_fixture.h"
 #include "window_cases.h"
+#include "schedule_window/calculation_dlg.h"
 #include "schedule_window/column_choice_dlg.h"
+#include "schedule_window/project_dlg.h"
 #include "schedule_window/commands.h"
 #include "schedule_window/scripted_window.h"
 #include "win32_inspect.h"
@@ -106,7 +108,7 @@ TEST(ScheduleWindow, OpensTheFileItIsGivenWithEverySheetAndUnitAsZembrookCheckTa
         EXPECT_TRUE(FrameOf(window.GetSafeHandle()).maximizeBox);
         EXPECT_EQ(MenuTexts(window.GetSafeHandle()),
                   (std::vector<std::string>{"文件(&F)", "  打开(&O)...\tCtrl+O", "  重新校核(&R)\tF5",
-                                            "  补充统一取值(&U)...", "  指定列(&M)...", "-", "  保存校核结果(&S)...\tCtrl+S",
+                                            "  补充统一取值(&U)...", "  指定列(&M)...", "  项目设置(&J)...", "-", "  保存校核结果(&S)...\tCtrl+S",
                                             "  生成计算书(&P)...\tCtrl+P", "-", "  退出(&X)", "查看(&V)",
                                             "  只显示不符合和无效(&N)", "帮助(&H)", "  关于 Zembrook(&A)..."}));
         const WindowHandle sheets = ListOf(window, 0);
@@ -585,6 +587,83 @@ TEST(ScheduleWindow, ColumnsChosenByHandAreRememberedForTheHeader) {
         EXPECT_EQ(ListRows(sheets)[0][1].rfind("未识别，未校核", 0), 0u) << ListRows(sheets)[0][1];
     });
     EXPECT_EQ(messages.texts.size(), 1u);
+}
+
+TEST(ScheduleWindow, TheProjectsStandardAndZoneCheckChillersAgainst2015AndAreRemembered) {
+    OwnSettings settings;
+    Folder folder;
+    const std::string path = folder.Path("project.xlsx");
+    WriteWorkbook(path, ProjectWorkbook());
+    MessageLog messages;
+    RunWindow(path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        const WindowHandle sheets = ListOf(window, 0);
+        const int chillers = RowNamed(sheets, "冷水机组");
+        EXPECT_NE(StatusBarText(window.GetSafeHandle()).find(window_cases::kStatus2005), std::string::npos);
+        ClickRow(sheets, chillers);
+        const auto limitOf = [&](const char* unit) {
+            const WindowHandle units = ListOf(window, 1);
+            return ListRows(units)[static_cast<std::size_t>(RowNamed(units, unit))]
+                                  [static_cast<std::size_t>(ColumnNamed(units, "限值"))];
+        };
+        for (const window_cases::ChillerLimit& limit : window_cases::kChillerLimits)
+            EXPECT_EQ(limitOf(limit.unit), limit.limit2005);
+
+        // 2015 without a zone: the chillers want one, as a value for the whole sheet.
+        bool opened = false;
+        OnNextWindow([&](WindowHandle dialog) {
+            opened = true;
+            EXPECT_EQ(Text(dialog), "项目设置");
+            EXPECT_EQ(Focused(), DialogItem(dialog, kProjectStandard));
+            EXPECT_FALSE(IsEnabled(DialogItem(dialog, kProjectZone))) << "no zone under 2005";
+            KeyPick(dialog, kProjectStandard, window_cases::kStandard2015Item);
+            EXPECT_TRUE(IsEnabled(DialogItem(dialog, kProjectZone)));
+            EXPECT_EQ(AccessibleName(DialogItem(dialog, kProjectZone)), "气候区(Z)：");
+            Click(DialogItem(dialog, IDOK));
+        });
+        ChooseMenuCommand(window.GetSafeHandle(), kCommandProject);
+        ASSERT_TRUE(opened);
+        WaitUntilIdle(window);
+        EXPECT_EQ(ListRows(sheets)[static_cast<std::size_t>(chillers)][1], "缺少统一取值：气候区");
+
+        // And with one: Table 4.2.10's limits, the standard on the status line.
+        OnNextWindow([&](WindowHandle dialog) {
+            KeyPick(dialog, kProjectZone, window_cases::kZoneItem);
+            Click(DialogItem(dialog, IDOK));
+        });
+        ChooseMenuCommand(window.GetSafeHandle(), kCommandProject);
+        WaitUntilIdle(window);
+        EXPECT_NE(StatusBarText(window.GetSafeHandle()).find(window_cases::kStatus2015), std::string::npos)
+            << StatusBarText(window.GetSafeHandle());
+        ClickRow(sheets, chillers);
+        for (const window_cases::ChillerLimit& limit : window_cases::kChillerLimits)
+            EXPECT_EQ(limitOf(limit.unit), limit.limit2015);
+
+        // A chiller opens its calculation, not the 2005 dialog; 复制 copies it.
+        SetClipboardText("");
+        bool shown = false;
+        OnNextWindow([&](WindowHandle dialog) {
+            shown = true;
+            EXPECT_EQ(Text(dialog), "冷水机组制冷性能系数(COP) - CH-1");
+            std::vector<std::string> lines;
+            for (int id = 1300; DialogItem(dialog, id); ++id) lines.push_back(Text(DialogItem(dialog, id)));
+            EXPECT_NE(std::find(lines.begin(), lines.end(), window_cases::kChiller2015Limit), lines.end());
+            Click(DialogItem(dialog, kCalculationCopy));
+            EXPECT_EQ(ClipboardText().rfind("CH-1", 0), 0u);
+            EXPECT_NE(ClipboardText().find(window_cases::kChiller2015Limit), std::string::npos);
+            PressKey(dialog, Key::Escape);
+        });
+        const WindowHandle units = ListOf(window, 1);
+        ClickRow(units, RowNamed(units, "CH-1"));
+        PressKey(units, Key::Enter);
+        EXPECT_TRUE(shown);
+    });
+    EXPECT_TRUE(messages.texts.empty());
+    // Remembered for the next start.
+    RunWindow(path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        EXPECT_NE(StatusBarText(window.GetSafeHandle()).find(window_cases::kStatus2015), std::string::npos);
+    });
 }
 
 TEST(ScheduleWindow, AtItsDefaultSizeAUnitsWholeRowShowsOnASmallScreen) {
