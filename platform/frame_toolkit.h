@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame_spec.h"
+#include "platform/frame_layout.h"
 #include "platform/handles.h"
 
 class CFrameWnd;
@@ -19,7 +19,7 @@ namespace platform::toolkit {
 using platform::FrameMenu;
 using platform::FrameMenuItem;
 using platform::FrameShortcut;
-using platform::FrameSpec;
+using platform::FrameLayout;
 using platform::kKeyEscape;
 using platform::kKeyF1;
 using platform::ListColumn;
@@ -27,7 +27,7 @@ using platform::ListColumn;
 // Creates the window (a menu bar, two lists one above the other, a status line with a
 // progress bar and a 取消 button that sends IDCANCEL), shows it and runs it until it is
 // destroyed; then returns. The window reports through platform/frame_events.h.
-void RunFrame(CFrameWnd& frame, const FrameSpec& spec);
+void RunFrame(CFrameWnd& frame, const FrameLayout& layout);
 void DestroyFrame(WindowHandle frame);
 // List 0 (above) or 1 (below) of the window.
 WindowHandle FrameList(WindowHandle frame, int which);

@@ -42,8 +42,8 @@ void CListCtrl::SetFocus() {
 CFrameWnd::CFrameWnd() = default;
 CFrameWnd::~CFrameWnd() = default;
 
-void CFrameWnd::Run(const Spec& spec) {
-    toolkit::RunFrame(*this, spec);
+void CFrameWnd::Run(const Layout& layout) {
+    toolkit::RunFrame(*this, layout);
 }
 
 void CFrameWnd::Close() {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame_spec.h"
+#include "platform/frame_layout.h"
 #include "platform/types.h"
 #include "platform/wnd.h"
 
@@ -48,13 +48,13 @@ using platform::kKeyF5;
 
 class CFrameWnd : public CWnd {
 public:
-    using Spec = platform::FrameSpec;
+    using Layout = platform::FrameLayout;
 
     CFrameWnd();
     ~CFrameWnd() override;
 
     // Creates the window, shows it and runs it until it is closed.
-    void Run(const Spec& spec);
+    void Run(const Layout& layout);
     // Closes it as its close box does: OnClose decides.
     void Close();
     // The list above (0) or below (1).

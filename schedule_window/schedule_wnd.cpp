@@ -53,10 +53,10 @@ CScheduleWnd::~CScheduleWnd() = default;
 
 void CScheduleWnd::Run(const std::optional<CString>& path) {
     m_startPath = path;
-    Spec spec;
-    spec.title = kWindowTitle;
-    spec.iconId = IDR_MAINFRAME;
-    spec.menus = {
+    Layout layout;
+    layout.title = kWindowTitle;
+    layout.iconId = IDR_MAINFRAME;
+    layout.menus = {
         {"文件(&F)",
          {{kCommandOpen, "打开(&O)..."},
           {kCommandRecheck, "重新校核(&R)"},
@@ -71,19 +71,19 @@ void CScheduleWnd::Run(const std::optional<CString>& path) {
         {"查看(&V)", {{kCommandFailingOnly, "只显示不符合和无效(&N)"}}},
         {"帮助(&H)", {{kCommandAbout, "关于 Zembrook(&A)..."}}},
     };
-    spec.shortcuts = {
+    layout.shortcuts = {
         {true, false, 'O', kCommandOpen},   {false, false, kKeyF5, kCommandRecheck},
         {true, false, 'S', kCommandSave},   {true, false, 'P', kCommandReport},
         {false, false, kKeyEscape, kCommandCancel},
     };
     // A unit's whole row, 结论 included, on a screen of 1366 × 768.
-    spec.width = 760;
-    spec.height = 360;
-    spec.minWidth = 280;
-    spec.minHeight = 160;
-    spec.listNames[0] = kSheetListName;
-    spec.listNames[1] = kUnitListName;
-    CFrameWnd::Run(spec);
+    layout.width = 760;
+    layout.height = 360;
+    layout.minWidth = 280;
+    layout.minHeight = 160;
+    layout.listNames[0] = kSheetListName;
+    layout.listNames[1] = kUnitListName;
+    CFrameWnd::Run(layout);
 }
 
 void CScheduleWnd::OnCreate() {

@@ -165,18 +165,18 @@ QKeySequence SequenceOf(const toolkit::FrameShortcut& shortcut) {
 
 class FrameWindow : public QMainWindow {
 public:
-    FrameWindow(CFrameWnd& frame, const toolkit::FrameSpec& spec) : m_frame(frame) {
+    FrameWindow(CFrameWnd& frame, const toolkit::FrameLayout& layout) : m_frame(frame) {
         const QFont font = DialogFont("宋体", 9);
         setFont(font);
-        setWindowTitle(QString::fromStdString(spec.title));
-        setWindowIcon(LoadIconResource(spec.iconId));
+        setWindowTitle(QString::fromStdString(layout.title));
+        setWindowIcon(LoadIconResource(layout.iconId));
         setAcceptDrops(true);
         const BaseUnits units = DialogBaseUnits(font);
-        resize(MulDiv(spec.width, units.cx, 4), MulDiv(spec.height, units.cy, 8));
-        setMinimumSize(MulDiv(spec.minWidth, units.cx, 4), MulDiv(spec.minHeight, units.cy, 8));
+        resize(MulDiv(layout.width, units.cx, 4), MulDiv(layout.height, units.cy, 8));
+        setMinimumSize(MulDiv(layout.minWidth, units.cx, 4), MulDiv(layout.minHeight, units.cy, 8));
         m_averageWidth = units.cx;
 
-        for (const toolkit::FrameMenu& menu : spec.menus) {
+        for (const toolkit::FrameMenu& menu : layout.menus) {
             QMenu* popup = menuBar()->addMenu(QString::fromStdString(menu.title));
             for (const toolkit::FrameMenuItem& item : menu.items) {
                 if (item.command == 0) {
@@ -186,7 +186,7 @@ public:
                 QAction* action = popup->addAction(QString::fromStdString(item.text));
                 const unsigned command = item.command;
                 connect(action, &QAction::triggered, this, [this, command] { Command(command); });
-                for (const toolkit::FrameShortcut& shortcut : spec.shortcuts) {
+                for (const toolkit::FrameShortcut& shortcut : layout.shortcuts) {
                     if (shortcut.command == command) action->setShortcut(SequenceOf(shortcut));
                 }
                 action->setShortcutContext(Qt::WindowShortcut);
@@ -194,7 +194,7 @@ public:
             }
         }
         // Shortcuts of no menu entry (Esc for 取消).
-        for (const toolkit::FrameShortcut& shortcut : spec.shortcuts) {
+        for (const toolkit::FrameShortcut& shortcut : layout.shortcuts) {
             if (m_actions.count(shortcut.command)) continue;
             auto* key = new QShortcut(SequenceOf(shortcut), this);
             const unsigned command = shortcut.command;
@@ -208,7 +208,7 @@ public:
         m_splitter = new QSplitter(Qt::Vertical, m_stack);
         for (int which = 0; which < 2; ++which) {
             m_lists[which] = new ListView(frame, which, m_splitter);
-            m_lists[which]->setAccessibleName(QString::fromStdString(spec.listNames[which]));
+            m_lists[which]->setAccessibleName(QString::fromStdString(layout.listNames[which]));
             m_lists[which]->setObjectName(QStringLiteral("list%1").arg(which));
         }
         m_splitter->setStretchFactor(0, 0);
@@ -217,7 +217,7 @@ public:
         // The list above shows seven rows (a workbook's sheets); the one below the rest.
         const int row = m_lists[0]->verticalHeader()->defaultSectionSize();
         m_lists[0]->setMinimumHeight(4 * row);
-        m_splitter->setSizes({8 * row + row / 2, MulDiv(spec.height, units.cy, 8)});
+        m_splitter->setSizes({8 * row + row / 2, MulDiv(layout.height, units.cy, 8)});
         setTabOrder(m_lists[0], m_lists[1]);
         m_stack->addWidget(m_placeholder);
         m_stack->addWidget(m_splitter);
@@ -341,8 +341,8 @@ namespace platform::toolkit {
 using qt::FrameOf;
 using qt::ListOf;
 
-void RunFrame(CFrameWnd& frame, const FrameSpec& spec) {
-    qt::FrameWindow window(frame, spec);
+void RunFrame(CFrameWnd& frame, const FrameLayout& layout) {
+    qt::FrameWindow window(frame, layout);
     QEventLoop loop;
     window.SetLoop(&loop);
     FrameEvents::Created(frame, qt::HandleOf(&window), qt::HandleOf(window.List(0)),

@@ -27,7 +27,7 @@ HWND MakeList(Frame& frame, int which) {
                    LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_GRIDLINES | LVS_EX_LABELTIP);
     // Named for screen readers: by its own accessible object, and by its window text, which the
     // system's default one reads where ours cannot cross to the reader's process.
-    const std::wstring name = ToUtf16(frame.spec.listNames[which]);
+    const std::wstring name = ToUtf16(frame.layout.listNames[which]);
     ::SetWindowTextW(list, name.c_str());
     SetAccessibleName(list, name);
     return list;

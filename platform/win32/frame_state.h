@@ -39,9 +39,9 @@ inline UINT DpiOf(HWND window) {
 }
 
 struct Frame {
-    Frame(CFrameWnd& owner, const toolkit::FrameSpec& given) : frame(owner), spec(given) {}
+    Frame(CFrameWnd& owner, const toolkit::FrameLayout& given) : frame(owner), layout(given) {}
     CFrameWnd& frame;
-    toolkit::FrameSpec spec;
+    toolkit::FrameLayout layout;
     HWND window = nullptr;
     HWND lists[2] = {};
     HWND placeholder = nullptr;

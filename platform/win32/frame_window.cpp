@@ -119,9 +119,9 @@ void LayOut(Frame& frame) {
 }
 
 // A menu entry's text with its shortcut after a tab, as Windows menus show one.
-std::wstring MenuText(const toolkit::FrameSpec& spec, const toolkit::FrameMenuItem& item) {
+std::wstring MenuText(const toolkit::FrameLayout& layout, const toolkit::FrameMenuItem& item) {
     std::wstring text = ToUtf16(item.text);
-    for (const toolkit::FrameShortcut& shortcut : spec.shortcuts) {
+    for (const toolkit::FrameShortcut& shortcut : layout.shortcuts) {
         if (shortcut.command != item.command) continue;
         std::wstring keys = shortcut.control ? L"Ctrl+" : L"";
         if (shortcut.shift) keys += L"Shift+";
@@ -139,16 +139,16 @@ std::wstring MenuText(const toolkit::FrameSpec& spec, const toolkit::FrameMenuIt
 
 void MakeMenu(Frame& frame) {
     frame.menu = ::CreateMenu();
-    for (const toolkit::FrameMenu& menu : frame.spec.menus) {
+    for (const toolkit::FrameMenu& menu : frame.layout.menus) {
         HMENU popup = ::CreatePopupMenu();
         for (const toolkit::FrameMenuItem& item : menu.items) {
             if (item.command == 0) ::AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
-            else ::AppendMenuW(popup, MF_STRING, item.command, MenuText(frame.spec, item).c_str());
+            else ::AppendMenuW(popup, MF_STRING, item.command, MenuText(frame.layout, item).c_str());
         }
         ::AppendMenuW(frame.menu, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), ToUtf16(menu.title).c_str());
     }
     std::vector<ACCEL> accelerators;
-    for (const toolkit::FrameShortcut& shortcut : frame.spec.shortcuts) {
+    for (const toolkit::FrameShortcut& shortcut : frame.layout.shortcuts) {
         BYTE flags = FVIRTKEY;
         if (shortcut.control) flags |= FCONTROL;
         if (shortcut.shift) flags |= FSHIFT;
@@ -233,7 +233,7 @@ LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_GETMINMAXINFO: {
         auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-        RECT least{0, 0, FromDialogX(*frame, frame->spec.minWidth), FromDialogY(*frame, frame->spec.minHeight)};
+        RECT least{0, 0, FromDialogX(*frame, frame->layout.minWidth), FromDialogY(*frame, frame->layout.minHeight)};
         ::AdjustWindowRectEx(&least, WS_OVERLAPPEDWINDOW, TRUE, 0);
         limits->ptMinTrackSize = {least.right - least.left, least.bottom - least.top};
         return 0;
@@ -342,11 +342,11 @@ using win32::Frame;
 using win32::FrameOfHandle;
 using win32::HwndOf;
 
-void RunFrame(CFrameWnd& frame, const FrameSpec& spec) {
-    win32::RegisterFrameClass(spec.iconId);
-    auto state = std::make_unique<Frame>(frame, spec);
+void RunFrame(CFrameWnd& frame, const FrameLayout& layout) {
+    win32::RegisterFrameClass(layout.iconId);
+    auto state = std::make_unique<Frame>(frame, layout);
     win32::MakeMenu(*state);
-    HWND window = ::CreateWindowExW(0, win32::kClassName, win32::ToUtf16(spec.title).c_str(),
+    HWND window = ::CreateWindowExW(0, win32::kClassName, win32::ToUtf16(layout.title).c_str(),
                                     WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
                                     CW_USEDEFAULT, CW_USEDEFAULT, nullptr, state->menu, ::GetModuleHandleW(nullptr),
                                     state.get());
@@ -357,7 +357,7 @@ void RunFrame(CFrameWnd& frame, const FrameSpec& spec) {
         return;
     }
     // The first size, in dialog units of the window's font on its monitor.
-    RECT size{0, 0, win32::FromDialogX(*state, spec.width), win32::FromDialogY(*state, spec.height)};
+    RECT size{0, 0, win32::FromDialogX(*state, layout.width), win32::FromDialogY(*state, layout.height)};
     ::AdjustWindowRectEx(&size, WS_OVERLAPPEDWINDOW, TRUE, 0);
     ::SetWindowPos(window, nullptr, 0, 0, size.right - size.left, size.bottom - size.top,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

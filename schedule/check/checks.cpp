@@ -434,7 +434,7 @@ std::span<const Check> Checks(Standard standard) {
 }
 
 const char* StandardName(Standard standard) {
-    return standard == Standard::Gb2015 ? hesklor::kStandard2015 : "GB 50189-2005";
+    return standard == Standard::Gb2015 ? hesklor::kStandard2015 : kStandard2005;
 }
 
 bool HasDialog(const Check& check) {

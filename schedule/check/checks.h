@@ -63,6 +63,7 @@ struct Derivation {
 // The edition of the standard a run checks against. GB 50189-2015 changes the chillers' limits
 // (Table 4.2.10, by climate zone); the other three checks stay those of 2005.
 enum class Standard { Gb2005, Gb2015 };
+inline constexpr char kStandard2005[] = "GB 50189-2005";
 
 struct Check {
     const char* keyword;
@@ -80,7 +81,7 @@ struct Check {
     // A row's outcome, into `outcome`; a judged row's calculation written out to `detail` into
     // `calculation`, which the caller keeps from row to row so that its room is reused.
     void (*evaluate)(Row& row, Detail detail, Calculation& calculation, Outcome& outcome);
-    const char* standard = "GB 50189-2005"; // whose clause and limits these are
+    const char* standard = kStandard2005; // whose clause and limits these are
 };
 
 // The four checks in one order under either standard (a check's place is the same in both).

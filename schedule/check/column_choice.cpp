@@ -1,6 +1,7 @@
 #include "schedule/check/column_choice.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "schedule/check/checks.h"
@@ -26,18 +27,19 @@ std::vector<std::string_view> Fields(std::string_view line) {
     }
 }
 
-// A choice fit to use: its check exists and each map names one of its inputs, once.
+// A choice fit to use: its check exists and each map names one of its inputs, once. Under
+// either standard: a chiller's choice made under 2015 may map its climate zone.
 bool Usable(const ColumnChoice& choice) {
-    const Check* check = FindCheck(choice.check);
-    if (!check || choice.header.empty()) return false;
+    if (choice.header.empty()) return false;
     for (std::size_t i = 0; i < choice.maps.size(); ++i) {
-        const HeaderMap& map = choice.maps[i];
-        if (!TermOf(*check, map.key)) return false;
         for (std::size_t j = 0; j < i; ++j) {
-            if (choice.maps[j].key == map.key) return false;
+            if (choice.maps[j].key == choice.maps[i].key) return false;
         }
     }
-    return true;
+    return std::ranges::any_of(std::array{Standard::Gb2005, Standard::Gb2015}, [&](Standard standard) {
+        const Check* check = FindCheck(choice.check, standard);
+        return check && std::ranges::all_of(choice.maps, [&](const HeaderMap& map) { return TermOf(*check, map.key) != nullptr; });
+    });
 }
 
 } // namespace

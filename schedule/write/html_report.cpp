@@ -246,11 +246,10 @@ public:
     bool Finish() override {
         const std::string project =
             m_facts.project.empty() ? std::string("（未填写）") : Shown(m_facts.project);
-        const Check* checkPointer = &m_check;
         std::vector<std::pair<const char*, std::string>> facts = {
             {"项目名称", project},
             {"校核内容", HtmlEscaped(m_check.title)},
-            {"依据", BasisText(std::span<const Check* const>(&checkPointer, 1), kStandardTitle)},
+            {"依据", BasisText(m_check, kStandardTitle)},
             {"设备表", Shown(m_facts.inputName)},
         };
         if (m_facts.standard == Standard::Gb2015) facts.insert(facts.begin() + 2, {"标准", kStandard2015Run});
@@ -299,7 +298,7 @@ public:
         const Check& check = *m_sheet.check;
         std::string heading = "<h2 class=\"chapter\">" + Shown(m_sheet.name) + "：" +
                               HtmlEscaped(check.title) + "</h2>\n<p>依据：" +
-                              BasisText(std::span<const Check* const>(&m_sheet.check, 1), kStandardTitle) +
+                              BasisText(check, kStandardTitle) +
                               "</p>\n";
         if (!m_sheet.given.empty())
             heading += "<p>本表统一取值：" + Shown(GivenText(check, m_sheet.given)) + "</p>\n";

@@ -247,6 +247,11 @@ std::string BasisText(std::span<const Check* const> checks, std::string_view tit
     return text;
 }
 
+std::string BasisText(const Check& check, std::string_view title) {
+    const Check* const one[] = {&check};
+    return BasisText(one, title);
+}
+
 std::string GivenText(const Check& check, const std::vector<Given>& given) {
     std::string text;
     for (const Given& value : given)

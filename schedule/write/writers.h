@@ -32,6 +32,7 @@ struct WriterOptions {
 // What a title block gives as 依据: each standard of `checks` with `title` after it, and its
 // clauses: "GB 50189-2005《公共建筑节能设计标准》 第5.4.5条；第5.3.26条".
 std::string BasisText(std::span<const Check* const> checks, std::string_view title);
+std::string BasisText(const Check& check, std::string_view title);
 // The standard a run used, where it is not 2005's alone: "GB 50189-2015（冷水机组；…）".
 inline constexpr char kStandard2015Run[] = "GB 50189-2015（冷水机组；其余三项按 GB 50189-2005）";
 

@@ -331,10 +331,9 @@ private:
         if (!sheet) return;
         const std::size_t* counts = m_sheet.counts;
         const std::size_t total = counts[0] + counts[1] + counts[2];
-        const Check* checkPointer = &m_check;
         const std::pair<const char*, std::string> texts[] = {
             {"检查", m_check.title},
-            {"依据", BasisText(std::span<const Check* const>(&checkPointer, 1), kStandardTitle)},
+            {"依据", BasisText(m_check, kStandardTitle)},
             // The file's own name: the folders above it are the user's, not the reader's.
             {"设备表", sys::FileName(m_inputName)},
         };

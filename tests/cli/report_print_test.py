@@ -15,6 +15,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(__file__))
+from report_pdf import print_to_text  # noqa: E402
+
 failures = []
 
 
@@ -64,22 +67,6 @@ def expected_block(row):
         % (repr(a), length, dt, ehr2),
         "结论：" + ("EHR1小于或等于EHR2, 符合!" if complies else "EHR1大于EHR2, 不符合!"),
     ]
-
-
-def print_to_text(report, work):
-    """The report printed by Chromium to A4 PDF, as pdftotext reads it, page by page."""
-    pdf = os.path.join(work, "report.pdf")
-    profile = os.path.join(work, "profile")
-    subprocess.run(
-        ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-         "--disable-background-networking", "--disable-component-update", "--disable-sync",
-         "--user-data-dir=" + profile, "--print-to-pdf=" + pdf, "--no-pdf-header-footer",
-         "file://" + report],
-        capture_output=True, timeout=300, check=True)
-    text = subprocess.run(["pdftotext", "-layout", "-enc", "UTF-8", pdf, "-"],
-                          capture_output=True, check=True).stdout.decode()
-    pages = [[line.strip() for line in page.splitlines()] for page in text.split("\f")]
-    return [page for page in pages if any(page)]
 
 
 def long_names_and_figures(command, work):

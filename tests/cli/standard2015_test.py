@@ -18,6 +18,7 @@ import openpyxl
 
 sys.path.insert(0, os.path.dirname(__file__))
 import project_workbook  # noqa: E402
+from report_pdf import print_to_text  # noqa: E402
 
 PROGRAM = None
 SET_PUMPS = ["--set", "空调水泵:delta_t=5", "--set", "空调水泵:cell=空调冷水管道"]
@@ -138,16 +139,8 @@ class Standard2015(unittest.TestCase):
     def test_the_report_names_each_checks_standard(self):
         report = self.path("计算书.html")
         self.checked("-o", report, "--title", "某办公楼")
-        pdf = self.path("计算书.pdf")
-        subprocess.run(["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-                        "--disable-background-networking", "--disable-component-update",
-                        "--disable-sync", "--user-data-dir=" + self.path("profile"),
-                        "--print-to-pdf=" + pdf, "--no-pdf-header-footer", "file://" + report],
-                       capture_output=True, timeout=300, check=True)
-        text = subprocess.run(["pdftotext", "-layout", "-enc", "UTF-8", pdf, "-"],
-                              capture_output=True, check=True).stdout.decode()
         # Compared without spaces: a long line wraps where the page ends it.
-        pages = ["".join(page.split()) for page in text.split("\f")]
+        pages = ["".join("".join(page).split()) for page in print_to_text(report, self.work.name)]
         first = pages[0]
         self.assertIn(squeeze(STANDARD_2015_RUN), first)
         self.assertIn(squeeze("GB 50189-2015《公共建筑节能设计标准》 第4.2.10条，表4.2.10"), first)

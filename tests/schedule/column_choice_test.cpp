@@ -56,6 +56,7 @@ TEST(ColumnChoices, KeptAsWrittenAndWhatNoLongerFitsLeftOut) {
         {"header\ta\tb\ncheck\tcop\nmap\tcapacity\ta\t\n", 1},
         {"header\ta\tb\ncheck\tnone\nmap\tcapacity\ta\t\n", 0},            // no such check
         {"header\ta\tb\ncheck\tcop\nmap\tshaft_power\ta\t\n", 0},          // not the check's input
+        {"header\ta\tb\ncheck\tcop\nmap\tzone\ta\t\n", 1},                 // the 2015 chillers' input
         {"header\ta\tb\ncheck\tcop\nmap\tcapacity\ta\t\nmap\tcapacity\tb\t\n", 0}, // one input twice
         {"header\ta\tb\ncheck\tcop\nmap\tcapacity\ta\n", 0},               // a field short
         {"header\ncheck\tcop\n", 0},                                      // no header to match

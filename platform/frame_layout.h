@@ -30,7 +30,7 @@ struct FrameMenu {
     std::vector<FrameMenuItem> items;
 };
 
-struct FrameSpec {
+struct FrameLayout {
     std::string title;
     int iconId;
     std::vector<FrameMenu> menus;
