@@ -97,12 +97,14 @@ DWORD DialogStyle(const DialogTemplate& dialogTemplate) {
     return style;
 }
 
-void WriteControl(TemplateWriter& out, const ControlTemplate& control) {
+// `caption`: a static that names the control after it, whose "&" marks its access key.
+void WriteControl(TemplateWriter& out, const ControlTemplate& control, bool caption) {
     const ControlClass controlClass = ClassOf(control);
+    const DWORD style = caption ? controlClass.style & ~DWORD{SS_NOPREFIX} : controlClass.style;
     out.AlignDword();
     out.Dword(0); // help ID
     out.Dword(0); // extended style
-    out.Dword(WS_CHILD | WS_VISIBLE | controlClass.style);
+    out.Dword(WS_CHILD | WS_VISIBLE | style);
     out.Short(control.x);
     out.Short(control.y);
     out.Short(control.cx);
@@ -156,7 +158,8 @@ std::vector<std::uint16_t> BuildDialogTemplate(const DialogTemplate& dialogTempl
     out.Word(static_cast<std::uint16_t>(GB2312_CHARSET << 8)); // italic 0, then the charset
     out.Text(dialogTemplate.font);
     for (const std::size_t index : order)
-        WriteControl(out, dialogTemplate.controls[index]);
+        WriteControl(out, dialogTemplate.controls[index],
+                     IsStaticCaption(dialogTemplate, dialogTemplate.controls[index]));
     return out.Take();
 }
 
