@@ -120,19 +120,32 @@ void EvaluateCop(Row& row, Detail detail, Calculation& calculation, Outcome& out
     outcome.choices.type = *type.index;
 }
 
-constexpr std::string_view kVariable[] = {"变频", "变速", "vsd", "vfd", "VSD", "VFD", "variable", "Variable", "VARIABLE"};
-constexpr std::string_view kFixed[] = {"定频", "定速", "fixed", "Fixed", "FIXED"};
+// How a chiller's speed is written: in a 变频 column, or in its type's own words (变频离心式).
+// 非变频 holds 变频: the fixed words are looked for first.
+constexpr std::string_view kFixed[] = {"非变频", "不变频", "定频", "定速", "工频", "fixed", "constant speed"};
+constexpr std::string_view kVariable[] = {"变频", "变速", "vsd", "vfd", "variable", "inverter"};
 
-// Whether a chiller has a variable-speed drive: 是/否 as a flag is written, or 变频/定频, VSD.
+std::optional<cop2015::Speed> SpeedInWords(std::string_view text) {
+    const std::string folded = FoldedText(text);
+    const auto holds = [&](std::span<const std::string_view> words) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](std::string_view word) { return folded.find(word) != std::string::npos; });
+    };
+    if (holds(kFixed)) return cop2015::Speed::Fixed;
+    if (holds(kVariable)) return cop2015::Speed::Variable;
+    return std::nullopt;
+}
+
+// Whether a chiller has a variable-speed drive: 是/否 as a flag is written, or 变频/定频, VSD;
+// where the sheet has no such column, its type may say 变频.
 std::optional<cop2015::Speed> ReadSpeed(Row& row) {
-    if (!row.Has("variable_speed")) return cop2015::Speed::Unstated;
+    if (!row.Has("variable_speed")) {
+        const std::optional<cop2015::Speed> said = SpeedInWords(row.Text("type"));
+        return said == cop2015::Speed::Variable ? *said : cop2015::Speed::Unstated;
+    }
     const std::string text = row.Text("variable_speed");
     if (text.empty()) return cop2015::Speed::Unstated;
-    const auto among = [&](std::span<const std::string_view> words) {
-        return std::find(words.begin(), words.end(), text) != words.end();
-    };
-    if (among(kVariable)) return cop2015::Speed::Variable;
-    if (among(kFixed)) return cop2015::Speed::Fixed;
+    if (const std::optional<cop2015::Speed> said = SpeedInWords(text)) return said;
     if (const std::optional<bool> flag = row.Flag("variable_speed"))
         return *flag ? cop2015::Speed::Variable : cop2015::Speed::Fixed;
     return std::nullopt; // the flag's reason stands
@@ -310,8 +323,7 @@ const Check kChecks[] = {
       {"motor_efficiency", "motor_efficiency"},
       {"drive_efficiency", "drive_efficiency"}},
      {{"shaft_power", {"flow", "head", "pump_efficiency"}, {}, &ShaftPower, "ρ·g·G·H / η", &ShaftPowerText},
-      {"efficiency", {"motor_efficiency"}, {"drive_efficiency"}, &Product, "电机效率 × 传动效率", &ProductText},
-      {"efficiency", {"drive_efficiency"}, {}}},
+      {"efficiency", {"motor_efficiency"}, {"drive_efficiency"}, &Product, "电机效率 × 传动效率", &ProductText}},
      {{"ehr1", "EHR1", &Calculation::value},
       {"ehr2", "EHR2", &Calculation::limit},
       {"margin", "余量", &Calculation::margin}},

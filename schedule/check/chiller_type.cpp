@@ -5,6 +5,7 @@
 
 #include "checks/cop_rule.h"
 #include "schedule/check/row.h"
+#include "schedule/check/vocabulary.h"
 #include "schedule/text/escape.h"
 
 namespace batch {
@@ -26,26 +27,22 @@ constexpr const char* kWaterAlone[] = {"水", "water"};
 constexpr const char* kAirAlone[] = {"风", "air", "蒸发", "蒸发式"};
 constexpr const char* kAbsorption[] = {"吸收", "溴化锂", "直燃", "absorption", "libr"};
 
-std::string Folded(std::string_view text) {
-    std::string folded;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        // Full-width ASCII (U+FF01 to U+FF5E) is EF BC 81 to EF BD 9E.
-        if (lead == 0xEF && i + 2 < text.size()) {
-            const auto b1 = static_cast<unsigned char>(text[i + 1]);
-            const auto b2 = static_cast<unsigned char>(text[i + 2]);
-            const unsigned code = 0xF000u | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
-            if (code >= 0xFF01 && code <= 0xFF5E) {
-                char c = static_cast<char>(code - 0xFEE0);
-                folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-                i += 3;
-                continue;
-            }
+// Phrases that hold a cooling word but say no cooling: 热水冷水两用 holds 水冷.
+constexpr std::string_view kNotCooling[] = {"水冷水"};
+
+std::string WithoutPhrases(std::string_view text) {
+    std::string kept;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto phrase = std::find_if(std::begin(kNotCooling), std::end(kNotCooling),
+                                         [&](std::string_view each) { return text.substr(at).starts_with(each); });
+        if (phrase == std::end(kNotCooling)) {
+            kept += text[at++];
+            continue;
         }
-        const char c = text[i++];
-        folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        kept += ' ';
+        at += phrase->size();
     }
-    return folded;
+    return kept;
 }
 
 template <std::size_t N>
@@ -89,11 +86,11 @@ ChillerType ReadChillerType(std::string_view typeText, std::string_view coolingT
     const auto unclear = [&](const std::string& why) {
         return ChillerType{std::nullopt, "机组类型不明：" + (shown.empty() ? std::string("没有填写") : shown) + why};
     };
-    const std::string type = Folded(typeText);
-    const std::string cooling = Folded(coolingText);
+    const std::string type = FoldedText(typeText);
+    const std::string cooling = FoldedText(coolingText);
 
     std::optional<Cooling> coolingSaid;
-    const std::string both = type + " " + cooling;
+    const std::string both = WithoutPhrases(type + " " + cooling);
     const bool water = Mentions(both, kWater) || IsOneOf(cooling, kWaterAlone);
     const bool air = Mentions(both, kAir) || IsOneOf(cooling, kAirAlone);
     if (water && air) return unclear("（水冷还是风冷？）");

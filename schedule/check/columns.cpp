@@ -156,6 +156,28 @@ std::string Position(std::size_t index) {
     return "第" + std::to_string(index + 1) + "列";
 }
 
+// Why a column the header has is not the input it lacks, where one looks like it: "（机外余压不是
+// 全压）", "（制热COP不是性能系数）".
+std::string NotTheInput(const Check& check, std::string_view key, const std::vector<ColumnCaption>& header) {
+    const Term* wanted = TermOf(check, key);
+    if (!wanted) return {};
+    for (const ColumnCaption& caption : header) {
+        for (const TermMatch& match : MatchTerms(caption.name)) {
+            if (match.term->notFor && match.term->notFor == std::string_view(wanted->key))
+                return "（" + std::string(match.term->name) + "不是" + wanted->name + "）";
+            if (match.term == wanted && ExcludingQualifier(*wanted, caption.name + " " + caption.notes))
+                return "（" + OneLine(Trimmed(caption.text)) + "不是" + wanted->name + "）";
+        }
+    }
+    return {};
+}
+
+// Whether a column reads the input as a number as it stands.
+bool ReadsANumber(const Check& check, const ColumnAnswer& answer) {
+    const Term* term = TermOf(check, answer.key);
+    return term && term->IsNumber() && answer.refusal.empty();
+}
+
 std::string WithoutColon(std::string caption) {
     for (const std::string_view colon : {"：", ":"}) {
         if (caption.size() >= colon.size() && caption.ends_with(colon)) caption.resize(caption.size() - colon.size());
@@ -173,6 +195,12 @@ HeaderFit FitOf(const Check& check, const std::vector<ColumnCaption>& header,
     HeaderFit fit;
     for (const Chosen& each : chosen)
         fit.columns.emplace_back(each.key, header[each.field].text);
+    for (const ColumnCaption& caption : header) {
+        const std::vector<TermMatch> matches = MatchTerms(caption.name);
+        fit.weight += std::any_of(matches.begin(), matches.end(), [&](const TermMatch& match) {
+            return match.term->suggests && std::string_view(match.term->suggests) == check.keyword;
+        });
+    }
     for (const auto& alternatives : check.requiredColumns) {
         // An alias (the type read from the unit's name) supplies an input, but names no check.
         bool aliased = false;
@@ -189,9 +217,15 @@ HeaderFit FitOf(const Check& check, const std::vector<ColumnCaption>& header,
                                        [&](const std::string& key) { return Contains(givenKeys, key); });
         fit.own += own;
         fit.named += own || given;
+        fit.weight += std::any_of(alternatives.begin(), alternatives.end(), [&](const std::string& key) {
+            const Chosen* column = FindChosen(chosen, key);
+            const Derivation* derivation = DerivationOf(check, key, chosen);
+            return column ? ReadsANumber(check, *answers[column->field]) : derivation && derivation->formula;
+        });
         if (own || given) continue;
         fit.lacking.push_back(alternatives.front());
-        fit.lackingText += (fit.lackingText.empty() ? "" : "、") + Alternatives(alternatives);
+        fit.lackingText += (fit.lackingText.empty() ? "" : "、") + Alternatives(alternatives) +
+                           NotTheInput(check, alternatives.front(), header);
     }
     return fit;
 }

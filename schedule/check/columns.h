@@ -81,8 +81,13 @@ std::string_view FieldText(const Layout& layout, const table::Record& record, st
 struct HeaderFit {
     std::size_t own = 0;   // required inputs the header's columns supply
     std::size_t named = 0; // and with the given values
+    // How surely the header's quantities point to the check: its required inputs read from
+    // columns of numbers as they stand, and columns that suggest it (风量: a fan). Names and
+    // types say nothing of which check a sheet is for.
+    std::size_t weight = 0;
     std::vector<std::string> lacking; // each missing requirement's first key
-    std::string lackingText;          // as a message names them: "delta_t、limit 或 cell"
+    // As a message names them: "delta_t、limit 或 cell", "pressure（机外余压不是全压）".
+    std::string lackingText;
     std::vector<std::pair<std::string, std::string>> columns;
     bool Fits(const Check& check) const { return own > 0 && named == check.requiredColumns.size(); }
 };

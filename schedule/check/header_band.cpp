@@ -25,7 +25,7 @@ bool HasOwnText(const table::Record& record, std::size_t column) {
 bool Continues(const std::vector<const table::Record*>& band, const table::Record& row) {
     const table::Record& last = *band.back();
     if (band.size() >= kMaxHeaderRows || row.line != last.line + 1) return false;
-    std::size_t texts = 0, units = 0, words = 0;
+    std::size_t texts = 0, units = 0, fillers = 0, words = 0;
     bool mergedDown = false;
     for (const table::Cell& cell : row.Cells()) {
         if (cell.copy == table::Copy::FromAbove) {
@@ -38,10 +38,11 @@ bool Continues(const std::vector<const table::Record*>& band, const table::Recor
         if (cell.kind != table::Kind::Text || ReadWholeNumber(text)) return false;
         ++texts;
         if (IsUnitText(text)) ++units;
+        else if (IsFillerText(text)) ++fillers;
         if (!MatchTerms(CaptionOf(text).name).empty()) ++words;
     }
     if (texts == 0) return false;
-    if (mergedDown || units == texts || words >= 2) return true;
+    if (mergedDown || (units > 0 && units + fillers == texts) || words >= 2) return true;
     // Text under a group's caption merged across, or under a column the band leaves without one.
     for (const table::Cell& cell : row.Cells()) {
         if (cell.copy != table::Copy::None || Trimmed(row.TextOf(cell)).empty()) continue;
@@ -67,6 +68,18 @@ std::string_view GroupLeftOf(const table::Record& row, const table::Record& belo
     return {};
 }
 
+// A row of units: units under some columns, and at most 台 or 见说明 under the others.
+bool IsUnitsRow(const table::Record& row) {
+    std::size_t units = 0;
+    for (const table::Cell& cell : row.Cells()) {
+        const std::string_view text = Trimmed(row.TextOf(cell));
+        if (cell.copy != table::Copy::None || text.empty()) continue;
+        if (IsUnitText(text)) ++units;
+        else if (!IsFillerText(text)) return false;
+    }
+    return units > 0;
+}
+
 } // namespace
 
 bool MayBeCaptions(const table::Record& row) {
@@ -81,8 +94,9 @@ bool MayBeCaptions(const table::Record& row) {
 }
 
 ColumnCaption CaptionOf(std::string_view text) {
-    const Caption caption = SplitCaption(text);
-    return {std::string(text), caption.name, caption.unit};
+    Caption caption = SplitCaption(text);
+    return {std::string(text), std::move(caption.name), std::move(caption.unit), std::move(caption.notes),
+            std::move(caption.problem)};
 }
 
 HeaderBand ReadBand(std::span<const table::Record> records, std::size_t first) {
@@ -103,10 +117,18 @@ HeaderBand ReadBand(std::span<const table::Record> records, std::size_t first) {
     for (const table::Record* row : band)
         width = std::max(width, row->Width());
     header.captions.resize(width);
+    std::vector<bool> unitsRows;
+    for (const table::Record* row : band)
+        unitsRows.push_back(row != band.front() && IsUnitsRow(*row));
     for (std::size_t column = 0; column < width; ++column) {
         std::vector<std::string> names;
         std::vector<std::string> texts;
-        std::string unit;
+        std::string unit, notes, problem;
+        // Every unit the column is given, in its captions or its row of units: one, or a problem.
+        const auto addUnit = [&](std::string_view each) {
+            if (unit.empty()) unit = each;
+            else if (!SameUnitText(unit, each) && problem.empty()) problem = TwoUnits(unit, each);
+        };
         for (std::size_t r = 0; r < band.size(); ++r) {
             const table::Record& row = *band[r];
             const table::Cell* cell = row.Find(column);
@@ -134,15 +156,18 @@ HeaderBand ReadBand(std::span<const table::Record> records, std::size_t first) {
             if (Trimmed(text).empty()) continue;
             if (IsUnitText(text)) {
                 // A row of units: the caption's unit, not a name.
-                unit = UnitInside(text);
+                addUnit(UnitInside(text));
                 continue;
             }
+            if (unitsRows[r] && IsFillerText(text)) continue; // 台 under 数量
             const ColumnCaption part = CaptionOf(text);
             // A range merged across and down reads as its caption once.
             if (!texts.empty() && Trimmed(texts.back()) == Trimmed(part.text)) continue;
             names.push_back(part.name);
             texts.push_back(part.text);
-            if (!part.unit.empty()) unit = part.unit;
+            if (!part.unit.empty()) addUnit(part.unit);
+            if (!part.notes.empty()) notes += (notes.empty() ? "" : " ") + part.notes;
+            if (!part.problem.empty() && problem.empty()) problem = part.problem;
         }
         ColumnCaption& caption = header.captions[column];
         // One caption as the cell has it; several joined, each without the blanks around it.
@@ -155,6 +180,8 @@ HeaderBand ReadBand(std::span<const table::Record> records, std::size_t first) {
             caption.text += names.size() == 1 ? std::string_view(texts[i]) : Trimmed(texts[i]);
         }
         caption.unit = unit;
+        caption.notes = notes;
+        caption.problem = problem;
         // A unit from a row of units is written with the caption it belongs to.
         if (!unit.empty() && !names.empty() && CaptionOf(texts.back()).unit.empty() &&
             std::none_of(texts.begin(), texts.end(), [](const std::string& text) { return !CaptionOf(text).unit.empty(); }))

@@ -9,15 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "schedule/check/caption.h"
 #include "schedule/read/table.h"
 
 namespace batch {
 
-// One column's caption: as the output names it ("冷冻水 流量(m³/h)"), and its name and unit.
+// One column's caption: as the output names it ("冷冻水 流量(m³/h)"), its name, its unit, the
+// words in its brackets that are none, and why it cannot be read, where it cannot (two units).
 struct ColumnCaption {
     std::string text;
     std::string name;
     std::string unit;
+    std::string notes;
+    std::string problem;
 };
 
 // A caption of one cell, split into its name and unit.
@@ -31,15 +35,16 @@ struct HeaderBand {
     std::vector<ColumnCaption> captions; // one a column, from the first
 };
 
-// The header whose first row is records[first], and the rows below it (up to three in all)
-// that continue it: rows of text only, next to each other, below a group's caption, under a
-// caption merged down, under a column without a caption, or of units; or of captions of their
+// The header whose first row is records[first], and the rows below it (up to four in all: a
+// super-group, a group, the captions, the units) that continue it: rows of text only, next to
+// each other, below a group's caption, under a caption merged down, under a column without a
+// caption, or of units (with 台 or 见说明 under columns without one); or of captions of their
 // own (a second language). `records`: the sheet's first rows, blank ones left out.
 HeaderBand ReadBand(std::span<const table::Record> records, std::size_t first);
 
 // Whether a row may be a header's first: more captions than numbers (a unit's row has numbers).
 bool MayBeCaptions(const table::Record& row);
 
-inline constexpr std::size_t kMaxHeaderRows = 3;
+inline constexpr std::size_t kMaxHeaderRows = 4;
 
 } // namespace batch

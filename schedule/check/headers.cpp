@@ -93,13 +93,21 @@ std::optional<ColumnAnswer> AnswerOf(const Check& check, const ColumnCaption& ca
             break;
         }
     }
-    if (!input && (input = InputByKey(check, caption))) answer.strength = 2;
+    const std::string words = caption.name + " " + caption.notes;
+    if (!input && (input = InputByKey(check, caption))) {
+        answer.strength = 2;
+        if (ExcludingQualifier(*FindTerm(input->term), words)) return std::nullopt;
+    }
     if (!input) {
         // The terms the caption's words answer to, among the check's inputs; where one word is
         // several inputs' (efficiency), the one whose unit the caption writes.
         const std::vector<TermMatch> matches = MatchTerms(caption.name);
         const TermMatch* chosen = nullptr;
         for (const TermMatch& match : matches) {
+            // A qualifier changes the quantity: a heating COP is no cooling COP.
+            if (ExcludingQualifier(*match.term, words)) continue;
+            // Text about a quantity is not the quantity: a curve's name is no capacity.
+            if (!match.exact && match.term->IsNumber() && NamesText(caption.name)) continue;
             for (const CheckInput& each : check.inputs) {
                 if (each.term != std::string_view(match.term->key)) continue;
                 const bool unitFits = FindUnit(match.term->quantity, caption.unit).has_value();
@@ -123,11 +131,17 @@ std::optional<ColumnAnswer> AnswerOf(const Check& check, const ColumnCaption& ca
         return std::nullopt;
     answer.key = input->key;
     const Term& term = *FindTerm(input->term);
+    // Two units for one column: neither is assumed.
+    if (!caption.problem.empty() && term.IsNumber()) {
+        answer.refusal = caption.problem;
+        return answer;
+    }
     answer.unit = FindUnit(term.quantity, unit);
     if (!answer.unit) {
-        // A word within a caption whose unit is another's ("MIN. CAPACITY TURNDOWN (%)") does
-        // not make it this input; a caption that is the input is refused, never read as ours.
-        if (answer.strength == 1) return std::nullopt;
+        // A word within a caption whose unit is another quantity's ("MIN. CAPACITY TURNDOWN (%)")
+        // does not make it this input; a unit we do not know, or a caption that is the input, is
+        // refused, never read as ours.
+        if (answer.strength == 1 && IsUnitText(unit)) return std::nullopt;
         answer.refusal = "单位“" + ShowText(unit) + "”不是" + term.name + "的单位（" + term.name +
                          "可以写作：" + UnitNames(term.quantity) + "）";
     } else if (needsUnit && unit.empty()) {

@@ -152,16 +152,18 @@ Recognition Recognise(table::Source& rows, const std::vector<HeaderMap>& userMap
         recognition.problem.reset();
         return recognition;
     }
-    // None: the check whose required inputs a header row supplies most of.
-    std::size_t bestOwn = 0;
+    // None: the check a header row's quantities point to most surely, then whose required inputs
+    // it supplies most of. A tag and a type point nowhere.
+    std::pair<std::size_t, std::size_t> best{0, 0};
     for (const Check& check : candidates) {
         const std::vector<std::string> givenKeys = GivenKeys(check, given);
         for (std::size_t i = 0; i < first.size() && first[i].line <= kHeaderRows; ++i) {
             if (!MayBeCaptions(first[i])) continue;
             const HeaderBand band = ReadBand(first, i);
             const HeaderFit fit = FitOf(check, band.captions, maps, givenKeys);
-            if (fit.own <= bestOwn) continue;
-            bestOwn = fit.own;
+            const std::pair<std::size_t, std::size_t> score{fit.weight, fit.own};
+            if (score <= best) continue;
+            best = score;
             recognition.nearest = &check;
             recognition.lacking = fit.lackingText;
             recognition.lackingKeys = fit.lacking;

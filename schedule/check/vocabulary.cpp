@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/calculation.h"
+#include "schedule/check/caption.h"
 #include "schedule/check/row.h"
 #include "schedule/text/escape.h"
 
@@ -30,10 +31,15 @@ const Term kTerms[] = {
     // (数量 holds no 设备, 安装形式 no 形式, 机外余压 no 全压) do not make them one.
     {"count", "台数", Text, {"台数", "数量", "设备数量", "qty", "quantity"}, 1, kNoRange},
     {"installation", "安装方式", Text, {"安装形式", "安装方式", "mounting", "arrangement"}, 1, kNoRange},
-    {"static_pressure", "余压", Pressure,
-     {"余压", "机外余压", "静压", "机外静压", "static pressure", "external static pressure", "esp",
+    {"static_pressure", "机外余压", Pressure,
+     {"余压", "机外余压", "静压", "机外静压", "static pressure", "external static pressure", "external static", "esp",
       "total static pressure", "tsp"},
-     1, kNoRange},
+     1, kNoRange, "pressure", "fan"},
+    // A fan's air volume: no check reads it, but it tells a fan schedule.
+    {"airflow", "风量", AirFlow,
+     {"风量", "送风量", "排风量", "新风量", "风机风量", "设计风量", "额定风量", "airflow", "air flow", "air flow rate",
+      "air volume", "supply air", "cfm"},
+     1, kNoRange, nullptr, "fan"},
     {"type", "机组类型", Text,
      {"机组类型", "类型", "型式", "形式", "机组型式", "机组形式", "压缩机类型", "压缩机型式", "压缩机形式",
       "冷机类型", "type", "chiller type", "compressor type", "unit type", "compressor"},
@@ -46,7 +52,8 @@ const Term kTerms[] = {
      {"额定制冷量", "制冷量", "名义制冷量", "冷量", "设计制冷量", "单台制冷量", "制冷能力", "capacity",
       "cooling capacity", "nominal capacity", "rated capacity", "refrigeration capacity", "nominal tons"},
      1, 40000},
-    {"heating_capacity", "制热量", Thermal, {"制热量", "额定制热量", "名义制热量", "heating capacity"}, 1, kNoRange},
+    {"heating_capacity", "制热量", Thermal, {"制热量", "额定制热量", "名义制热量", "heating capacity"}, 1, kNoRange,
+     "capacity"},
     {"input_power", "输入功率", Power,
      {"输入功率", "输入电功率", "耗电功率", "额定输入功率", "制冷输入功率", "电功率", "input power",
       "power input", "kw input", "input kw", "full load kw", "electrical input"},
@@ -56,7 +63,8 @@ const Term kTerms[] = {
       "full load eff", "kw/ton", "!eer"},
      1, 15},
     // Not the full-load COP the table judges: a caption naming them is no COP.
-    {"part_load", "综合部分负荷性能系数", Cop, {"综合部分负荷性能系数", "部分负荷性能系数", "iplv", "nplv"}, 1, kNoRange},
+    {"part_load", "综合部分负荷性能系数", Cop, {"综合部分负荷性能系数", "部分负荷性能系数", "iplv", "nplv"}, 1, kNoRange,
+     "cop"},
     {"shaft_power", "轴功率", Power,
      {"水泵在设计工况点的轴功率N", "轴功率N", "轴功率", "水泵轴功率", "设计轴功率", "shaft power", "brake power",
       "brake horsepower", "bhp"},
@@ -73,9 +81,10 @@ const Term kTerms[] = {
     {"motor_efficiency", "电机效率", Percent,
      {"电机效率", "电动机效率", "motor efficiency", "motor eff"}, 5, 100},
     {"drive_efficiency", "传动效率", Percent,
-     {"传动效率", "drive efficiency", "transmission efficiency", "belt efficiency"}, 5, 100},
+     {"传动效率", "drive efficiency", "transmission efficiency", "belt efficiency"}, 5, 100,
+     "motor_drive_efficiency"},
     {"fan_efficiency", "风机效率", Percent,
-     {"风机效率", "风机全压效率", "fan efficiency", "fan eff"}, 5, 100},
+     {"风机效率", "风机全压效率", "fan efficiency", "fan eff"}, 5, 100, "total_efficiency"},
     {"total_efficiency", "总效率", Percent,
      {"总效率", "风机总效率", "total efficiency", "overall efficiency"}, 5, 100},
     {"pump_efficiency", "水泵效率", Percent,
@@ -117,42 +126,80 @@ const Term kTerms[] = {
 // Each quantity's units, its standard's first, then those schedules write. Spellings as
 // NormalizedUnit leaves them.
 const Measure kUnits[] = {
-    {Thermal, "kW", {"kw"}},
-    {Thermal, "W", {"w"}, 1, 1000},
-    {Thermal, "MW", {"mw"}, 1000},
+    {Thermal, "kW", {"kw", "千瓦"}},
+    {Thermal, "W", {"w", "瓦"}, 1, 1000},
+    {Thermal, "MW", {"mw", "兆瓦"}, 1000},
     {Thermal, "RT", {"rt", "usrt", "tr", "ton", "tons", "冷吨", "tonref"}, 351685, 100000},
     {Thermal, "Btu/h", {"btu/h", "btuh", "btu/hr"}, 29307107, 100000000000.0},
     {Thermal, "MBH", {"mbh", "kbtu/h", "kbtuh", "kbtu/hr"}, 29307107, 100000000},
-    {Thermal, "kcal/h", {"kcal/h"}, 1163, 1000000},
-    {Power, "kW", {"kw"}},
-    {Power, "W", {"w"}, 1, 1000},
-    {Power, "hp", {"hp", "bhp"}, 745699872, 1000000000},
+    {Thermal, "kcal/h", {"kcal/h", "kcal/hr", "大卡/小时", "大卡/h", "千卡/小时", "千卡/h"}, 1163, 1000000},
+    {Power, "kW", {"kw", "千瓦"}},
+    {Power, "W", {"w", "瓦"}, 1, 1000},
+    {Power, "MW", {"mw", "兆瓦"}, 1000},
+    {Power, "hp", {"hp", "bhp", "马力"}, 745699872, 1000000000},
     {Cop, "W/W", {"w/w", "kw/kw"}},
     {Cop, "kW/RT", {"kw/rt", "kw/ton", "kw/tons", "kw/tr", "kw/冷吨"}, 351685, 100000, true},
     {Cop, "Btu/(W·h)", {"btu/wh", "btu/(wh)", "btu/w/h", "btu/whr", "btu/(whr)"}, 100000, 341214},
     {Head, "m", {"m", "mh2o", "m水柱", "mwc", "米", "米水柱", "mh2o柱"}},
-    {Head, "kPa", {"kpa"}, 100000, 980665},
-    {Head, "MPa", {"mpa"}, 100000000, 980665},
+    {Head, "kPa", {"kpa", "千帕"}, 100000, 980665},
+    {Head, "MPa", {"mpa", "兆帕"}, 100000000, 980665},
+    {Head, "Pa", {"pa", "帕"}, 100, 980665},
+    {Head, "mmH₂O", {"mmh2o", "mmwc", "mm水柱", "毫米水柱"}, 1, 1000},
     {Head, "ft H₂O", {"ft", "fth2o", "ftwc", "ftwg", "feet", "ftofwater", "fthd", "fthead"}, 3048, 10000},
-    {Pressure, "Pa", {"pa"}},
-    {Pressure, "kPa", {"kpa"}, 1000},
-    {Pressure, "mmH₂O", {"mmh2o", "mmwc", "mm水柱", "mmwg"}, 980665, 100000},
+    {Pressure, "Pa", {"pa", "帕"}},
+    {Pressure, "kPa", {"kpa", "千帕"}, 1000},
+    {Pressure, "mmH₂O", {"mmh2o", "mmwc", "mm水柱", "mmwg", "毫米水柱"}, 980665, 100000},
     {Pressure, "in. WC", {"inwc", "inwg", "inh2o", "inchwc", "incheswc", "inchh2o", "\"wc", "\"h2o", "inw"}, 249089,
      1000},
-    {Flow, "m³/h", {"m3/h", "m3/hr", "cmh", "立方米/小时", "t/h"}},
-    {Flow, "L/s", {"l/s", "lps"}, 36, 10},
-    {Flow, "L/min", {"l/min", "lpm"}, 6, 100},
+    {Flow, "m³/h", {"m3/h", "m3/hr", "cmh", "立方米/小时", "立方米/时", "t/h", "吨/小时", "吨/时"}},
+    {Flow, "L/s", {"l/s", "lps", "升/秒"}, 36, 10},
+    {Flow, "L/min", {"l/min", "lpm", "升/分"}, 6, 100},
     {Flow, "m³/s", {"m3/s"}, 3600},
     {Flow, "GPM", {"gpm", "usgpm", "gal/min"}, 2271247056, 10000000000.0},
-    {TemperatureDifference, "℃", {"℃", "°c", "c", "度"}},
+    {TemperatureDifference, "℃", {"℃", "°c", "c", "度", "摄氏度"}},
     {TemperatureDifference, "K", {"k"}},
     {TemperatureDifference, "°F", {"°f", "℉", "f"}, 5, 9},
     {Length, "m", {"m", "米"}},
-    {Length, "km", {"km"}, 1000},
+    {Length, "km", {"km", "千米", "公里"}, 1000},
     {Length, "ft", {"ft", "feet"}, 3048, 10000},
     {Percent, "%", {"%"}},
+    // An efficiency written as a fraction: 0.75 is 75 %.
+    {Percent, "小数", {"-", "—", "小数", "fraction", "decimal", "1"}, 100},
     {Limit, "W/(m³/h)", {"w/(m3/h)", "w/m3/h", "w/(m3h)", "w/m3h"}},
+    {AirFlow, "m³/h", {"m3/h", "m3/hr", "cmh", "立方米/小时"}},
+    {AirFlow, "m³/s", {"m3/s"}, 3600},
+    {AirFlow, "L/s", {"l/s", "lps"}, 36, 10},
+    {AirFlow, "m³/min", {"m3/min", "cmm"}, 60},
+    {AirFlow, "CFM", {"cfm"}, 1699010796, 1000000000},
 };
+
+// The words that change a caption's quantity, and the terms they rule out.
+const Qualifier kQualifiers[] = {
+    {"制热", {"制热", "供热", "采暖", "heating"}, {"capacity", "input_power", "cop"}},
+    {"综合部分负荷",
+     {"综合", "部分负荷", "iplv", "nplv", "scop", "ieer", "seer", "季节", "全年"},
+     {"cop", "input_power", "capacity"}},
+    {"机外余压", {"机外", "余压", "静压", "esp", "external", "static"}, {"pressure"}},
+};
+
+// Notes a caption may carry in brackets: they leave its quantity as it is.
+constexpr std::string_view kNotes[] = {
+    "max", "min", "typ", "typical", "each", "ea", "per unit", "nominal", "rated", "design", "actual", "total",
+    "full load", "cooling", "单台", "每台", "单机", "总", "合计", "设计", "额定", "名义", "最大", "最小", "设计值",
+    "额定值", "名义值", "制冷", "是/否", "y/n", "yes/no", "有/无", "1/0", "可选", "名义工况", "设计工况", "额定工况",
+    "标准工况", "制冷工况"};
+
+// What a row of units holds under a column that has no unit.
+constexpr std::string_view kFillers[] = {"台", "个", "套", "组", "只", "件", "樘", "见说明", "见备注", "见附注",
+                                         "-",  "—",  "/",  "无", "备注", "note", "notes", "ea", "no", "qty"};
+
+// Words that make a caption's column one of text about a quantity: a name, a curve, a model.
+constexpr std::string_view kTextWords[] = {"name", "curve", "function", "schedule", "model", "description", "remark",
+                                           "note", "名称", "型号", "曲线", "说明", "备注", "函数"};
+
+// The characters a unit is built of, though we may not know it: kg/s, m², ft^3, °R, 千焦.
+constexpr std::string_view kUnitSigns[] = {"/", "²", "³", "^", "°", "℃", "℉", "瓦", "帕", "米", "吨", "升", "焦", "卡"};
+
 
 } // namespace
 
@@ -185,6 +232,14 @@ char32_t FoldedCharacter(char32_t c) {
     default:
         return c;
     }
+}
+
+std::string FoldedText(std::string_view text) {
+    std::string folded;
+    folded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();)
+        AppendUtf8(FoldedCharacter(NextCodePoint(text, i)), folded);
+    return folded;
 }
 
 namespace {
@@ -246,26 +301,30 @@ std::string NormalizedUnit(std::string_view text) {
             continue;
         AppendUtf8(c, unit);
     }
+    // "kW/台": a unit's figure per unit of equipment is the figure.
+    for (const std::string_view each : {"/台", "/每台"}) {
+        if (unit.size() > each.size() && unit.ends_with(each)) unit.resize(unit.size() - each.size());
+    }
     return unit;
 }
 
-bool IsOpening(char32_t c) {
-    return c == '(' || c == '[' || c == 0xFF08 || c == 0x3010 || c == 0xFF3B;
-}
-
-bool IsClosing(char32_t c) {
-    return c == ')' || c == ']' || c == 0xFF09 || c == 0x3011 || c == 0xFF3D;
-}
-
 std::string_view TrimmedText(std::string_view text) {
-    text = Trimmed(text);
-    // An ideographic space at either end too.
-    constexpr std::string_view kIdeographic = "\xE3\x80\x80";
-    while (text.starts_with(kIdeographic))
-        text.remove_prefix(kIdeographic.size());
-    while (text.ends_with(kIdeographic))
-        text.remove_suffix(kIdeographic.size());
-    return text;
+    return TrimmedCaption(text);
+}
+
+// Whether the folded text holds the word: a Chinese one anywhere, an English one whole.
+bool HoldsWord(const std::string& padded, const std::string& compact, std::string_view word) {
+    const std::string spaced = Spaced(word);
+    if (IsAscii(spaced)) return padded.find(" " + spaced + " ") != std::string::npos;
+    return compact.find(Compact(spaced)) != std::string::npos;
+}
+
+template <std::size_t N>
+bool IsOneOf(std::string_view text, const std::string_view (&words)[N]) {
+    const std::string folded = Spaced(text);
+    const std::string unit = NormalizedUnit(text);
+    return std::any_of(std::begin(words), std::end(words),
+                       [&](std::string_view word) { return folded == Spaced(word) || unit == word; });
 }
 
 std::string FormatLimit(double value) {
@@ -306,17 +365,18 @@ std::optional<Measure> FindUnit(Quantity quantity, std::string_view text) {
     const std::string unit = NormalizedUnit(UnitInside(text));
     // Names, types and flags take what brackets they have as part of the text.
     if (quantity == Text || quantity == Flag) return Measure{quantity, "", {}};
+    for (const Measure& each : kUnits) {
+        if (each.quantity != quantity || unit.empty()) continue;
+        for (const char* spelling : each.spellings) {
+            if (unit == spelling) return each;
+        }
+    }
+    // "-": a figure without a unit, where the quantity has no fraction of its own.
     if (unit.empty() || unit == "-" || unit == "—") {
         for (const Measure& each : kUnits) {
             if (each.quantity == quantity && each.IsStandard()) return each;
         }
-        return Measure{quantity, "", {}}; // a limit, a percentage: as written
-    }
-    for (const Measure& each : kUnits) {
-        if (each.quantity != quantity) continue;
-        for (const char* spelling : each.spellings) {
-            if (unit == spelling) return each;
-        }
+        return Measure{quantity, "", {}}; // a limit: as written
     }
     return std::nullopt;
 }
@@ -324,19 +384,24 @@ std::optional<Measure> FindUnit(Quantity quantity, std::string_view text) {
 std::string UnitInside(std::string_view text) {
     text = TrimmedText(text);
     std::size_t i = 0;
-    if (text.empty() || !IsOpening(NextCodePoint(text, i))) return std::string(text);
+    if (text.empty() || !IsOpeningBracket(NextCodePoint(text, i))) return std::string(text);
     std::size_t last = text.size();
     while (last > 0 && (static_cast<unsigned char>(text[last - 1]) & 0xC0) == 0x80)
         --last;
     if (last == 0) return std::string(text);
     std::size_t at = last - 1;
-    if (!IsClosing(NextCodePoint(text, at))) return std::string(text);
+    if (!IsClosingBracket(NextCodePoint(text, at))) return std::string(text);
     return std::string(TrimmedText(text.substr(i, last - 1 - i)));
+}
+
+std::string UnitKey(std::string_view text) {
+    return NormalizedUnit(UnitInside(text));
 }
 
 bool IsUnitText(std::string_view text) {
     const std::string unit = NormalizedUnit(UnitInside(text));
-    if (unit.empty()) return false;
+    // A dash or a 1 is a unit only beside a name: "效率(-)".
+    if (unit.empty() || unit == "-" || unit == "—" || unit == "1") return false;
     for (const Measure& each : kUnits) {
         for (const char* spelling : each.spellings) {
             if (unit == spelling) return true;
@@ -351,49 +416,6 @@ std::string UnitNames(Quantity quantity) {
         if (unit.quantity == quantity) names += (names.empty() ? "" : "、") + std::string(unit.name);
     }
     return names;
-}
-
-Caption SplitCaption(std::string_view text) {
-    text = TrimmedText(text);
-    // The colon a dialog's caption ends with.
-    for (bool more = true; more;) {
-        more = false;
-        for (const std::string_view colon : {"：", ":"}) {
-            if (text.ends_with(colon)) {
-                text.remove_suffix(colon.size());
-                text = TrimmedText(text);
-                more = true;
-            }
-        }
-    }
-    // The bracket that closes the text, and the one that opens it.
-    std::vector<std::pair<std::size_t, char32_t>> points; // start of each code point
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t at = i;
-        points.emplace_back(at, NextCodePoint(text, i));
-    }
-    if (!points.empty() && IsClosing(points.back().second)) {
-        int depth = 0;
-        for (std::size_t k = points.size(); k-- > 0;) {
-            if (IsClosing(points[k].second)) ++depth;
-            if (IsOpening(points[k].second) && --depth == 0) {
-                const std::size_t open = points[k].first;
-                const std::size_t inside = k + 1 < points.size() ? points[k + 1].first : text.size();
-                const std::size_t close = points.back().first;
-                const std::string_view name = TrimmedText(text.substr(0, open));
-                if (name.empty()) break; // "(kW)" alone: a unit, or a name in brackets
-                return {std::string(name), std::string(TrimmedText(text.substr(inside, close - inside)))};
-            }
-        }
-    }
-    // "Capacity, kW": a unit after the last comma.
-    for (const std::string_view comma : {"，", ","}) {
-        const std::size_t at = text.rfind(comma);
-        if (at == std::string_view::npos) continue;
-        const std::string_view unit = TrimmedText(text.substr(at + comma.size()));
-        if (IsUnitText(unit)) return {std::string(TrimmedText(text.substr(0, at))), std::string(unit)};
-    }
-    return {std::string(text), {}};
 }
 
 namespace {
@@ -448,6 +470,67 @@ std::vector<TermMatch> MatchTerms(std::string_view name) {
             best.push_back(match);
     }
     return best;
+}
+
+std::span<const Qualifier> Qualifiers() {
+    return kQualifiers;
+}
+
+const Qualifier* ExcludingQualifier(const Term& term, std::string_view words) {
+    const std::string spaced = Spaced(words);
+    const std::string padded = " " + spaced + " ";
+    const std::string compact = Compact(spaced);
+    for (const Qualifier& qualifier : kQualifiers) {
+        if (std::none_of(qualifier.excludes.begin(), qualifier.excludes.end(),
+                         [&](const char* key) { return std::string_view(key) == term.key; }))
+            continue;
+        for (const char* word : qualifier.words) {
+            if (HoldsWord(padded, compact, word)) return &qualifier;
+        }
+    }
+    return nullptr;
+}
+
+bool HasQualifier(std::string_view words) {
+    const std::string spaced = Spaced(words);
+    const std::string padded = " " + spaced + " ";
+    const std::string compact = Compact(spaced);
+    return std::any_of(std::begin(kQualifiers), std::end(kQualifiers), [&](const Qualifier& qualifier) {
+        return std::any_of(qualifier.words.begin(), qualifier.words.end(),
+                           [&](const char* word) { return HoldsWord(padded, compact, word); });
+    });
+}
+
+bool NamesText(std::string_view name) {
+    const std::string spaced = Spaced(name);
+    const std::string padded = " " + spaced + " ";
+    const std::string compact = Compact(spaced);
+    return std::any_of(std::begin(kTextWords), std::end(kTextWords),
+                       [&](std::string_view word) { return HoldsWord(padded, compact, word); });
+}
+
+bool IsNoteText(std::string_view text) {
+    if (IsOneOf(text, kNotes)) return true;
+    // 一用一备, 两用一备, 2用1备: how many run and how many stand by.
+    const std::string compact = Compact(Spaced(text));
+    const std::size_t use = compact.find("用");
+    return use != std::string::npos && use > 0 && compact.ends_with("备") && compact.size() <= 15;
+}
+
+bool IsFillerText(std::string_view text) {
+    return IsOneOf(text, kFillers);
+}
+
+bool LooksLikeUnit(std::string_view text) {
+    if (std::any_of(std::begin(kUnitSigns), std::end(kUnitSigns),
+                    [&](std::string_view sign) { return text.find(sign) != std::string_view::npos; }))
+        return true;
+    // A letter with a power: m3, H2O, ft2.
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const char a = text[i - 1], b = text[i];
+        if (((a >= 'a' && a <= 'z') || (a >= 'A' && a <= 'Z')) && b >= '0' && b <= '9') return true;
+    }
+    return false;
 }
 
 std::string RangeText(const Term& term) {

@@ -25,6 +25,7 @@ enum class Quantity : unsigned char {
     Length,      // m
     Percent,     // an efficiency, %
     Limit,       // a limit as the standard's table writes it
+    AirFlow,     // a fan's air volume, m³/h: no input, but a sign of a fan schedule
 };
 
 // A unit a caption may name. A value in it becomes the standard's unit as value × multiply ÷
@@ -51,8 +52,30 @@ struct Term {
     Quantity quantity;
     std::vector<const char*> words;
     double low = 1, high = 0; // low > high: no range
+    // The term a column of this one is often taken for, though it is not: 机外余压 for 全压.
+    const char* notFor = nullptr;
+    // The check a column of this term points to, though the check reads none of it: 风量, a fan.
+    const char* suggests = nullptr;
     bool HasRange() const { return low <= high; }
+    bool IsNumber() const { return quantity != Quantity::Text && quantity != Quantity::Flag; }
 };
+
+// Words that change what a caption's quantity is: a heating COP is no cooling COP, a part-load
+// figure no rated COP, an external static pressure no fan total pressure.
+struct Qualifier {
+    const char* name; // as a message says it: "制热"
+    std::vector<const char*> words;
+    std::vector<const char*> excludes; // the terms a caption with these words never is
+};
+std::span<const Qualifier> Qualifiers();
+// The qualifier among a caption's words (its name and the notes in its brackets) that rules
+// out `term`; null where none does.
+const Qualifier* ExcludingQualifier(const Term& term, std::string_view words);
+// Whether a caption's name says its column holds text about the quantity, not the quantity:
+// "Cooling Capacity Function of Temperature Curve Name".
+bool NamesText(std::string_view name);
+// Whether a text holds a qualifier's word: "(制热)" is no note but a change of quantity.
+bool HasQualifier(std::string_view words);
 
 std::span<const Term> Terms();
 const Term* FindTerm(std::string_view key);
@@ -67,20 +90,23 @@ std::optional<Measure> FindUnit(Quantity quantity, std::string_view text);
 bool IsUnitText(std::string_view text);
 // The unit a text names: itself, or what its brackets hold.
 std::string UnitInside(std::string_view text);
+// A unit's text as spellings are compared: "m³/h" and "M3/H" alike.
+std::string UnitKey(std::string_view text);
 // The unit names of a quantity, for a message: "m、kPa、MPa、ft".
 std::string UnitNames(Quantity quantity);
 
 // A character as captions are compared: full-width ASCII as ASCII, capitals in lower case, Δ as
 // △ and Σ as ∑, 【】 as [], superscript digits as digits, list marks (、·) as blanks.
 char32_t FoldedCharacter(char32_t c);
+// A text with each character folded so: "ＶＳＤ" and "vsd", "Water-Cooled" and "water-cooled".
+std::string FoldedText(std::string_view text);
 
-// A caption split into its name and the unit written with it: in brackets at its end ((), （），
-// [], 【】) or after a comma. "扬程(kPa)" is 扬程 in kPa; "Capacity, kW" Capacity in kW.
-struct Caption {
-    std::string name;
-    std::string unit; // "" where none is written
-};
-Caption SplitCaption(std::string_view text);
+// Words a caption may hold in brackets that leave its quantity as it is: (MAX.), (单台), (一用一备).
+bool IsNoteText(std::string_view text);
+// What a row of units may hold under a column that has none: 台, -, 见说明.
+bool IsFillerText(std::string_view text);
+// Whether a text is built like a unit (kg/s, m², ft^3, °R) though it may be none we know.
+bool LooksLikeUnit(std::string_view text);
 
 // How a caption's name answers to a term: exactly (its name is the word), or by holding the
 // word (English words whole); the longer the word, the surer.

@@ -77,7 +77,7 @@ def make(path, units=None, whole=False):
            ["设备编号", "机组类型", "额定制冷量(kW)", "性能系数(W/W)", "备注"],
            repeat(CHILLERS, units or len(CHILLERS)))
     titled(book.create_sheet("供暖循环泵"), "供暖循环泵表",
-           ["设备编号", "轴功率N(kW)", "供热负荷", "传动效率", "供回水温差", "主干线长度"],
+           ["设备编号", "轴功率N(kW)", "供热负荷", "电机和传动效率", "供回水温差", "主干线长度"],
            repeat(HEATING_PUMPS, units or len(HEATING_PUMPS)))
     titled(book.create_sheet("风机"), "空调机组及风机表",
            ["设备编号", "风机全压值(Pa)", "总效率(%)", "单元格", "预热盘管"],

@@ -99,7 +99,7 @@ def make_schedule(path):
     for cells in ("A1:A2", "B1:E1", "D2:E2", "D3:E3"):
         two_rows.merge_cells(cells)
     pumps = book.create_sheet("水泵")
-    pumps.append(["名称", "轴功率", "供热负荷", "传动效率", "供回水温差", "主干线长度"])
+    pumps.append(["名称", "轴功率", "供热负荷", "电机和传动效率", "供回水温差", "主干线长度"])
     pumps.append(["P-1", 5, 1000, 80, 10, 600])
     book.save(path)
     # The formula's cached value, which openpyxl does not compute.
@@ -235,7 +235,7 @@ class Workbooks(unittest.TestCase):
         # 80 it shows; a column that is no percentage keeps its stored value.
         book = openpyxl.Workbook()
         sheet = book.active
-        sheet.append(["名称", "轴功率", "供热负荷", "传动效率", "供回水温差", "主干线长度"])
+        sheet.append(["名称", "轴功率", "供热负荷", "电机和传动效率", "供回水温差", "主干线长度"])
         sheet.append(["P-1", 5, 1000, 0.8, 10, 600])
         sheet.append(["P-2", 5, 1000, 0.57, 10, 600])
         sheet.append(["P-3", 5, 1000, 0.5, 10, 6])
@@ -259,7 +259,7 @@ class Workbooks(unittest.TestCase):
         self.assertEqual(units["P-3"][9], "EHR1大于EHR2, 不符合!")
         self.assertEqual(units["P-4"][6], 0.00625, "an efficiency typed as 80 reads as before")
         result = run("ehr", path, "--format", "json")
-        self.assertIn('"传动效率":"80"', result.stdout.decode())
+        self.assertIn('"电机和传动效率":"80"', result.stdout.decode())
 
     def test_a_csv_schedule_gives_a_workbook_with_its_numbers(self):
         schedule = self.path("fans.csv")

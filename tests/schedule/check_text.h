@@ -30,12 +30,12 @@ public:
 
 inline TextReport CheckText(const char* check, const std::string& fileName, const std::string& text,
                             Format format = Format::Csv, const std::vector<HeaderMap>& maps = {},
-                            const std::string& title = {}) {
+                            const std::string& title = {}, Standard standard = Standard::Gb2005) {
     csv::Reader reader(text);
     StringSink out;
     WriterOptions options;
     options.format = format;
-    options.check = FindCheck(check);
+    options.check = FindCheck(check, standard);
     options.inputName = fileName;
     options.title = title;
     const auto writer = MakeWriter(options, out);

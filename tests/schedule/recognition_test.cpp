@@ -33,7 +33,7 @@ TEST(Recognition, EachCheckByItsHeaderWhateverItsNames) {
         {"type,capacity,cop", "cop"},
         {"设备编号,机组类型,额定制冷量（kW）：,性能系数(W/W)", "cop"},
         {"shaft_power,heat_load,efficiency,delta_t,length", "ehr"},
-        {"编号,轴功率,供热负荷,传动效率,供回水温差,主干线长度", "ehr"},
+        {"编号,轴功率,供热负荷,电机和传动效率,供回水温差,主干线长度", "ehr"},
         {"pressure,efficiency,cell", "fan"},
         {"名称,风机全压值(Pa),总效率(%),单元格,预热盘管", "fan"},
         {"head,delta_t,efficiency,limit", "water"},
@@ -54,6 +54,24 @@ TEST(Recognition, NoneSaysTheNearestAndWhatItLacks) {
     EXPECT_EQ(pump.check, nullptr);
     EXPECT_EQ(pump.Why(), "最接近 water（水系统输送能效比），缺少列 delta_t、limit 或 cell");
     EXPECT_EQ(pump.lackingKeys, (std::vector<std::string>{"delta_t", "limit"}));
+
+    // The nearest check is the one the quantities point to, never one a tag and a type make; a
+    // column that looks like the missing input says why it is not.
+    const struct {
+        const char* header;
+        const char* why;
+    } nearest[] = {
+        {"TAG,TYPE,AIRFLOW (CFM),ESP (IN WC),EFFICIENCY (%)",
+         "最接近 fan（风机单位风量耗功率限值），缺少列 pressure（机外余压不是全压）、limit 或 cell"},
+        {"编号,轴功率,供热负荷,传动效率,供回水温差,主干线长度",
+         "最接近 ehr（水泵耗电输热比(EHR)），缺少列 efficiency（传动效率不是电机和传动效率）"},
+        {"编号,型式,制冷量(kW),制热性能系数",
+         "最接近 cop（冷水机组制冷性能系数(COP)），缺少列 cop（制热性能系数不是性能系数）"},
+        {"编号,型式,制冷量(kW),综合部分负荷性能系数(IPLV)",
+         "最接近 cop（冷水机组制冷性能系数(COP)），缺少列 cop（综合部分负荷性能系数不是性能系数）"},
+    };
+    for (const auto& c : nearest)
+        EXPECT_EQ(Of(std::string(c.header) + "\n").Why(), c.why) << c.header;
 
     EXPECT_EQ(Of("某办公楼 暖通空调设备表\n设计阶段：施工图\n").Why(), "前 20 行里没有表头");
     EXPECT_EQ(Of("").Why(), "工作表是空的");

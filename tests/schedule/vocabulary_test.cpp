@@ -65,6 +65,33 @@ TEST(Vocabulary, CaptionsGiveTheirInputAndUnitAndValuesConvert) {
         {"ehr", "传动效率", "drive_efficiency", 95, 95},
         {"ehr", "主干线长度(ft)", "length", 1000, 304.8},
         {"ehr", "设计热负荷(kW)", "heat_load", 1200, 1200},
+        // A unit after a slash, a blank or in braces; notes and qualifiers that leave the
+        // quantity as it is; a unit per unit of equipment.
+        {"cop", "制冷量/RT", "capacity", 500, 1758.425},
+        {"cop", "制冷量／RT", "capacity", 500, 1758.425},
+        {"cop", "CAPACITY TONS", "capacity", 500, 1758.425},
+        {"cop", "Reference Capacity {W}", "capacity", 30000, 30},
+        {"cop", "COP kW/RT", "cop", 0.56, 3.51685 / 0.56},
+        {"cop", "COP(制冷)", "cop", 5.6, 5.6},
+        {"cop", "输入功率(kW/台)", "input_power", 300, 300},
+        {"cop", "制冷量(MW)", "capacity", 1.5, 1500},
+        {"cop", "制冷量(kcal/h)", "capacity", 1000000, 1163},
+        {"cop", "INPUT KW", "input_power", 300, 300},
+        {"water", "扬程/kPa", "head", 300, 30000000.0 / 980665},
+        {"water", "HEAD FT", "head", 24, 7.3152},
+        {"water", "扬程(Pa)", "head", 98066.5, 10},
+        {"water", "扬程(mmH₂O)", "head", 10000, 10},
+        {"water", "扬程(m)(MAX.)", "head", 30, 30},
+        {"water", "水泵扬程(一用一备)(m)", "head", 30, 30},
+        {"water", "温差 °F", "delta_t", 9, 5},
+        {"water", "效率(-)", "efficiency", 0.75, 75},
+        {"water", "效率(小数)", "efficiency", 0.75, 75},
+        {"fan", "总效率(fraction)", "efficiency", 0.7, 70},
+        {"ehr", "FLOW GPM", "flow", 1000, 227.1247056},
+        {"ehr", "流量(m³/s)", "flow", 0.01, 36},
+        {"ehr", "流量(L/min)", "flow", 100, 6},
+        {"ehr", "流量(m³/h)(单台)", "flow", 100, 100},
+        {"ehr", "流量(冷冻水)", "flow", 100, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -83,6 +110,7 @@ TEST(Vocabulary, WhatIsNoInputAndWhatIsRefused) {
     const batch::Check& cop = *batch::FindCheck("cop");
     const batch::Check& fan = *batch::FindCheck("fan");
     const batch::Check& water = *batch::FindCheck("water");
+    const batch::Check& ehr = *batch::FindCheck("ehr");
     // A word within a caption whose unit is another quantity's is no input.
     for (const auto& [check, caption] : {std::pair{&cop, "MIN. CAPACITY TURNDOWN (%)"},
                                          {&cop, "IPLV (kW/ton)"},
@@ -92,17 +120,39 @@ TEST(Vocabulary, WhatIsNoInputAndWhatIsRefused) {
                                          {&fan, "机外余压(Pa)"},
                                          {&fan, "风量(m³/h)"},
                                          {&water, "电机功率(kW)"},
-                                         {&water, "电机效率(%)"}})
+                                         {&water, "电机效率(%)"},
+                                         // Qualifiers change the quantity.
+                                         {&cop, "制热性能系数"},
+                                         {&cop, "制热COP"},
+                                         {&cop, "COP(制热)"},
+                                         {&cop, "Heating COP"},
+                                         {&cop, "制热输入功率(kW)"},
+                                         {&cop, "综合性能系数"},
+                                         {&cop, "SCOP"},
+                                         {&fan, "机外全压(Pa)"},
+                                         {&fan, "External Static Pressure (Pa)"},
+                                         // Text about a quantity is none.
+                                         {&cop, "Cooling Capacity Function of Temperature Curve Name"}})
         EXPECT_FALSE(batch::AnswerOf(*check, batch::CaptionOf(caption), {})) << caption;
+    // 传动效率 alone is the drive's, never the motor and drive's η of the EHR.
+    const auto drive = batch::AnswerOf(*batch::FindCheck("ehr"), batch::CaptionOf("传动效率(%)"), {});
+    ASSERT_TRUE(drive);
+    EXPECT_EQ(drive->key, "drive_efficiency");
     // A caption that is an input, with a unit not that input's: refused, never read as ours.
     const struct {
         const batch::Check* check;
         const char* caption;
         const char* refusal;
     } refused[] = {
-        {&water, "扬程(kW)", "单位“kW”不是扬程的单位（扬程可以写作：m、kPa、MPa、ft H₂O）"},
+        {&water, "扬程(kW)", "单位“kW”不是扬程的单位（扬程可以写作：m、kPa、MPa、Pa、mmH₂O、ft H₂O）"},
         {&cop, "制冷量(furlongs)", "单位“furlongs”不是制冷量的单位"},
         {&cop, "EER", "没有写单位：EER 可能是 W/W，也可能是 Btu/(W·h)，请在列名里写明"},
+        // A unit never dropped: two of them, or one we do not know, wherever it stands.
+        {&cop, "制冷量(kW)(RT)", "写了两个单位：“kW”和“RT”"},
+        {&cop, "Reference Capacity {kBtu}", "单位“kBtu”不是制冷量的单位"},
+        {&water, "扬程/furlong", "单位“furlong”不是扬程的单位"},
+        {&ehr, "FLOW LBS/HR", "单位“LBS/HR”不是流量的单位"},
+        {&water, "效率(-)(%)", "写了两个单位：“-”和“%”"},
     };
     for (const auto& c : refused) {
         const auto answer = batch::AnswerOf(*c.check, batch::CaptionOf(c.caption), {});
@@ -136,6 +186,9 @@ TEST(Vocabulary, ChillerTypesInWords) {
         {"溴化锂吸收式", "", -1, "机组类型不明：溴化锂吸收式（吸收式机组不在表5.4.5 里）"},
         {"水冷-螺杆式", "风冷", -1, "机组类型不明：水冷-螺杆式（水冷还是风冷？）"},
         {"", "", -1, "机组类型不明：没有填写（"},
+        // 水冷 inside 热水冷水 is no cooling.
+        {"热水冷水两用螺杆机", "", -1, "机组类型不明：热水冷水两用螺杆机（水冷还是风冷？）"},
+        {"ＷＡＴＥＲ－ＣＯＯＬＥＤ ＳＣＲＥＷ", "", 1, ""},
     };
     for (const auto& c : cases) {
         const batch::ChillerType read = batch::ReadChillerType(c.type, c.cooling);
@@ -173,6 +226,23 @@ TEST(Vocabulary, HeadersOfTwoAndThreeRows) {
     EXPECT_EQ(CaptionsOf("编号,制冷量(kW),COP\nCH-1,1000,5.5\n"),
               (std::vector<std::string>{"编号", "制冷量(kW)", "COP"}));
     EXPECT_EQ(CaptionsOf("冷水机组表\n编号,制冷量(kW),COP\n").size(), 1u);
+    // Four rows: a super-group, groups, captions and units, with 台 under a column that has none.
+    EXPECT_EQ(CaptionsOf("机组,,,水系统,\n编号,数量,制冷量,冷冻水,\n,,,流量,进水温度\n,台,RT,m³/h,℃\nCH-1,2,500,344,12\n"),
+              (std::vector<std::string>{"机组 编号", "机组 数量", "机组 制冷量(RT)", "水系统 冷冻水 流量(m³/h)",
+                                        "水系统 冷冻水 进水温度(℃)"}));
+}
+
+TEST(Vocabulary, AColumnGivenTwoUnitsIsReadInNeither) {
+    csv::Reader reader("编号,制冷量(kW),COP\n,RT,\nCH-1,500,4.4\n");
+    std::vector<table::Record> rows;
+    table::Record record;
+    while (reader.Next(record))
+        rows.push_back(record);
+    const batch::ColumnCaption caption = batch::ReadBand(rows, 0).captions[1];
+    EXPECT_EQ(caption.problem, "写了两个单位：“kW”和“RT”");
+    const auto answer = batch::AnswerOf(*batch::FindCheck("cop"), caption, {});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->refusal, "写了两个单位：“kW”和“RT”");
 }
 
 TEST(Vocabulary, ASheetDrawnAsADesignInstituteDrawsIt) {
@@ -197,6 +267,62 @@ TEST(Vocabulary, ASheetDrawnAsADesignInstituteDrawsIt) {
     EXPECT_EQ(rows[3][9], "2.857142857142857");
     EXPECT_EQ(rows[3][10], "2.800000");
     EXPECT_EQ(report.exitStatus, batch::kAllComply);
+}
+
+TEST(Vocabulary, AChillerIsVariableSpeedByItsColumnOrItsTypesOwnWords) {
+    // Under GB 50189-2015 a water-cooled variable-speed centrifugal machine takes 0.93 of the table.
+    const auto report = batch::testing::CheckText(
+        "cop", "vsd.csv",
+        "编号,型式,制冷量(kW),COP,气候区\n"
+        "CH-1,磁悬浮变频离心式,2000,5.5,寒冷\n"
+        "CH-2,离心式,2000,5.5,寒冷\n"
+        "CH-3,非变频离心式,2000,5.5,寒冷\n",
+        batch::Format::Csv, {}, {}, batch::Standard::Gb2015);
+    auto rows = batch::testing::ReadRecords(report.table);
+    ASSERT_EQ(rows.size(), 4u) << report.table;
+    EXPECT_NE(rows[1][8].find("×0.93"), std::string::npos) << rows[1][8];
+    EXPECT_EQ(rows[2][8].find("×0.93"), std::string::npos) << rows[2][8];
+    EXPECT_EQ(rows[3][8].find("×0.93"), std::string::npos) << rows[3][8];
+    // A 变频 column read as its caption is: full-width letters, VSD, Variable Speed.
+    const auto column = batch::testing::CheckText(
+        "cop", "column.csv",
+        "编号,型式,制冷量(kW),COP,气候区,变频\n"
+        "CH-1,离心式,2000,5.5,寒冷,ＶＳＤ\n"
+        "CH-2,离心式,2000,5.5,寒冷,Variable Speed\n"
+        "CH-3,变频离心式,2000,5.5,寒冷,定频\n",
+        batch::Format::Csv, {}, {}, batch::Standard::Gb2015);
+    rows = batch::testing::ReadRecords(column.table);
+    ASSERT_EQ(rows.size(), 4u) << column.table;
+    EXPECT_NE(rows[1][9].find("×0.93"), std::string::npos) << rows[1][9];
+    EXPECT_NE(rows[2][9].find("×0.93"), std::string::npos) << rows[2][9];
+    EXPECT_EQ(rows[3][9].find("×0.93"), std::string::npos) << rows[3][9];
+}
+
+TEST(Vocabulary, UnitsWrittenAnyWayGiveTheVerdictOfTheirValues) {
+    // 500 RT is 1758.425 kW: a water-cooled screw machine above 1163 kW needs 4.6, not the 4.1
+    // of 500 kW.
+    auto report = batch::testing::CheckText("cop", "rt.csv", "编号,型式,制冷量/RT,COP\nCH-1,水冷螺杆式,500,4.4\n");
+    auto rows = batch::testing::ReadRecords(report.table);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][4], "1758.425");
+    EXPECT_EQ(rows[1][5], "4.600000");
+    EXPECT_EQ(report.exitStatus, batch::kSomeDoNotComply);
+    // A heat pump's cooling COP from its cooling columns, never its heating ones.
+    report = batch::testing::CheckText(
+        "cop", "hp.csv",
+        "编号,型式,制冷量(kW),制冷输入功率(kW),制热量(kW),制热输入功率(kW),COP(制热)\n"
+        "HP-1,风冷螺杆式热泵机组,400,140,440,130,3.38\n");
+    rows = batch::testing::ReadRecords(report.table);
+    ASSERT_EQ(rows.size(), 2u) << report.table;
+    EXPECT_EQ(rows[0][7], "性能系数(W/W)（计算）");
+    EXPECT_EQ(rows[1][7], "2.857142857142857");
+    // A units row with 台 under 数量 is one: the capacity is in RT.
+    report = batch::testing::CheckText("cop", "units.csv",
+                                       "编号,型式,数量,制冷量,COP\n,,台,RT,W/W\nCH-1,水冷螺杆式,2,500,4.4\n");
+    rows = batch::testing::ReadRecords(report.table);
+    ASSERT_EQ(rows.size(), 2u) << report.table;
+    EXPECT_EQ(rows[1][5], "1758.425");
+    EXPECT_EQ(report.exitStatus, batch::kSomeDoNotComply);
 }
 
 } // namespace
