@@ -26,7 +26,7 @@ std::string OptionLines() {
         {"--format 格式", "csv（默认）、json、xlsx 或 html（计算书）"},
         {"--sheet 表[=检查]", "只校核这张工作表（可多次），=检查 指定检查"},
         {"--set [表:]列=值", "表头没有的列，整张表用这个值，如 delta_t=5"},
-        {"--map 列=表头", "这个表头就是这一列，如 --map capacity=冷量"},
+        {"--map 列=表头", "这一列，如 capacity=冷量；重名时按列号：efficiency=@E"},
         {"--encoding 编码", "CSV 的编码：utf-8 或 gb18030（默认自动识别）"},
         {"--bom", "写带 BOM 的 UTF-8 CSV"},
         {"--saved-maps", "用“设备表校核”里记住的指定列读表头"},

@@ -135,8 +135,12 @@ bool CColumnChoiceDlg::OnInitDialog() {
             const bool twice = std::count(names.begin(), names.end(), names[i]) > 1;
             const int item =
                 list.AddString(twice ? names[i] + "（第 " + std::to_string(m_form->columns[i] + 1) + " 列）" : names[i]);
+            const std::optional<std::size_t> lettered = map == m_start.maps.end() ? std::nullopt
+                                                                                  : batch::ColumnByLetters(map->header);
             if (picked == 0 && !mapped.empty() &&
-                (mapped == batch::NormalizedHeader(caption.text) || mapped == batch::NormalizedHeader(caption.name)))
+                (lettered ? *lettered == m_form->columns[i]
+                          : mapped == batch::NormalizedHeader(caption.text) ||
+                                mapped == batch::NormalizedHeader(caption.name)))
                 picked = item;
         }
         list.SetCurSel(picked);
@@ -242,7 +246,14 @@ void CColumnChoiceDlg::OnOK() {
             return;
         }
         takenBy[column] = static_cast<int>(row);
-        batch::HeaderMap map{input.key, m_start.captions[column].text, {}};
+        // A caption the header writes twice is kept by its column's letters, which its header
+        // (the choice's key) fixes.
+        const std::string key = batch::NormalizedHeader(m_start.captions[column].text);
+        const bool repeated = std::count_if(m_start.captions.begin(), m_start.captions.end(), [&](const auto& each) {
+                                  return batch::NormalizedHeader(each.text) == key;
+                              }) > 1;
+        batch::HeaderMap map{input.key, repeated ? batch::LetteredHeader(column) : m_start.captions[column].text,
+                             {}};
         CComboBox units;
         units.Attach(GetDlgItem(CaptionId(row) + 2)->GetSafeHandle());
         const int unit = units.GetCurSel();

@@ -81,7 +81,7 @@ std::vector<bool> EarlierResults(const Check& check, const std::vector<ColumnCap
     bool otherLimit = false;
     for (std::size_t i = 0; i < header.size() && limitIsAnInput; ++i) {
         if (ours[i] || names[i] == limit) continue;
-        const auto answer = AnswerOf(check, header[i], maps);
+        const auto answer = AnswerOf(check, header[i], maps, i);
         otherLimit = otherLimit || (answer && SameColumn(check, answer->key, "limit"));
     }
     if (!limitIsAnInput || limits.size() >= 2 || otherLimit) ours[limits.back()] = true;
@@ -93,7 +93,7 @@ std::vector<std::optional<ColumnAnswer>> Answers(const Check& check, const std::
                                                  const std::vector<HeaderMap>& maps, const std::vector<bool>& results) {
     std::vector<std::optional<ColumnAnswer>> answers(header.size());
     for (std::size_t i = 0; i < header.size(); ++i) {
-        if (!results[i]) answers[i] = AnswerOf(check, header[i], maps);
+        if (!results[i]) answers[i] = AnswerOf(check, header[i], maps, i);
     }
     return answers;
 }

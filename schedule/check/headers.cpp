@@ -76,8 +76,33 @@ std::string NormalizedHeader(std::string_view text) {
     return normalized;
 }
 
+std::optional<std::size_t> ColumnByLetters(std::string_view header) {
+    header = Trimmed(header);
+    if (header.size() < 2 || header.size() > 4 || header.front() != '@') return std::nullopt;
+    std::size_t column = 0;
+    for (const char c : header.substr(1)) {
+        const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        if (upper < 'A' || upper > 'Z') return std::nullopt;
+        column = column * 26 + static_cast<std::size_t>(upper - 'A' + 1);
+    }
+    return column - 1;
+}
+
+std::string ColumnLetters(std::size_t column) {
+    std::string letters;
+    for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return letters;
+}
+
+std::string LetteredHeader(std::size_t column) {
+    std::string header = "@";
+    header += ColumnLetters(column);
+    return header;
+}
+
 std::optional<ColumnAnswer> AnswerOf(const Check& check, const ColumnCaption& caption,
-                                     const std::vector<HeaderMap>& maps) {
+                                     const std::vector<HeaderMap>& maps, std::size_t column) {
     if (NormalizedHeader(caption.text).empty()) return std::nullopt;
     ColumnAnswer answer;
     const CheckInput* input = nullptr;
@@ -86,7 +111,9 @@ std::optional<ColumnAnswer> AnswerOf(const Check& check, const ColumnCaption& ca
     for (const HeaderMap& map : maps) {
         const std::string mapped = NormalizedHeader(map.header);
         if (mapped.empty()) continue;
-        if (mapped == NormalizedHeader(caption.text) || mapped == NormalizedHeader(caption.name)) {
+        const std::optional<std::size_t> lettered = ColumnByLetters(map.header);
+        if (lettered ? *lettered == column
+                     : mapped == NormalizedHeader(caption.text) || mapped == NormalizedHeader(caption.name)) {
             input = InputOf(check, map.key);
             answer.strength = 3;
             if (unit.empty()) unit = map.unit;

@@ -42,8 +42,17 @@ struct ColumnAnswer {
     }
     bool AsSure(const ColumnAnswer& other) const { return !Surer(other) && !other.Surer(*this); }
 };
+inline constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
+// `column`: the caption's place in its header, which a map may name by letter ("@E").
 std::optional<ColumnAnswer> AnswerOf(const Check& check, const ColumnCaption& caption,
-                                     const std::vector<HeaderMap>& maps);
+                                     const std::vector<HeaderMap>& maps, std::size_t column = kNoColumn);
+
+// A column by its letters, as a spreadsheet names it: "@E" for the fifth; a repeated caption is
+// chosen so. Nothing for a header that names no column so.
+std::optional<std::size_t> ColumnByLetters(std::string_view header);
+// "E" for the fifth column, "AA" for the 27th; and "@E", the header that names it so.
+std::string ColumnLetters(std::size_t column);
+std::string LetteredHeader(std::size_t column);
 
 // The caption the check's dialog gives an input's field (with its colon), or null.
 const char* DialogCaption(const Check& check, std::string_view key);

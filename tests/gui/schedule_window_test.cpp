@@ -773,6 +773,45 @@ TEST(ScheduleWindow, ColumnsChosenByHandAreRememberedForTheHeader) {
     EXPECT_EQ(messages.texts.size(), 1u);
 }
 
+TEST(ScheduleWindow, ARepeatedCaptionChosenByHandIsKeptByItsColumn) {
+    OwnSettings settings;
+    Folder folder;
+    const std::string path = folder.Path("水泵.xlsx");
+    WriteWorkbook(path, {{"水泵", {{"编号", "扬程(m)", "供回水温差(℃)", "效率(%)", "效率(%)", "限值"},
+                                   {"P-1", "30", "5", "60", "75", "0.0241"}}}});
+    RunWindow(path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        QTableView* sheets = ListView(window, 0);
+        ClickRow(sheets, 0);
+        EXPECT_NE(Rows(sheets)[0][1].find("列名重复"), std::string::npos) << Rows(sheets)[0][1];
+        bool opened = false;
+        OnNextModal([&](QWidget* dialog) {
+            opened = true;
+            // Water's rows: name, description, head, delta_t, efficiency, limit, cell.
+            KeyPick(dialog, CColumnChoiceDlg::ColumnList(4), "效率(%)（第 5 列）");
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(IDOK)), Qt::LeftButton);
+        });
+        Press(sheets, QKeySequence(Qt::Key_Return));
+        ASSERT_TRUE(opened);
+        WaitUntilIdle(window);
+        EXPECT_EQ(Rows(sheets)[0][1], "水系统输送能效比（指定列）");
+        ClickRow(sheets, 0);
+        // ER = 0.002342 × 30 / (0.75 × 5), from the fifth column's 75 %.
+        EXPECT_EQ(UnitCell(window, 0, "ER"), "0.018736");
+
+        // Remembered by its column: shown so when chosen again.
+        OnNextModal([&](QWidget* dialog) {
+            auto* efficiency = dialog->findChild<QComboBox*>(QString::number(CColumnChoiceDlg::ColumnList(4)));
+            EXPECT_EQ(efficiency->currentText(), Utf8("效率(%)（第 5 列）"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(IDCANCEL)), Qt::LeftButton);
+        });
+        Press(sheets, QKeySequence(Qt::ALT | Qt::Key_F));
+        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : WindowWidget(window), Qt::Key_M);
+        WaitUntilIdle(window);
+        EXPECT_EQ(UnitCell(window, 0, "ER"), "0.018736");
+    });
+}
+
 // Opens 项目设置 from the menu by its keys, as a keyboard user does.
 void OpenProjectSettings(CScheduleWnd& window) {
     Press(ListView(window, 0), QKeySequence(Qt::ALT | Qt::Key_F));

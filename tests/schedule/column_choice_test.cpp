@@ -10,6 +10,7 @@
 #include "schedule/check/column_choice.h"
 #include "schedule/check/recognition.h"
 #include "schedule/read/csv.h"
+#include "tests/schedule/check_text.h"
 
 namespace {
 
@@ -109,6 +110,38 @@ TEST(ColumnChoices, AHeaderChosenByHandIsReadAsChosen) {
     // Another header is not this one.
     csv::Reader other("机号,能力,电量\nCH-1,500,350\n");
     EXPECT_FALSE(batch::Recognise(other, {}, {}, choices).chosen);
+}
+
+TEST(ColumnChoices, ARepeatedCaptionIsChosenByItsColumnsLetters) {
+    EXPECT_EQ(batch::ColumnLetters(0), "A");
+    EXPECT_EQ(batch::ColumnLetters(4), "E");
+    EXPECT_EQ(batch::ColumnLetters(26), "AA");
+    EXPECT_EQ(batch::ColumnByLetters("@e"), 4u);
+    EXPECT_EQ(batch::ColumnByLetters("@AA"), 26u);
+    EXPECT_FALSE(batch::ColumnByLetters("@5"));
+    EXPECT_FALSE(batch::ColumnByLetters("E"));
+
+    // Two 效率(%) columns: refused as they stand, read by the one chosen (--map efficiency=@E,
+    // or 指定列 kept in the settings file and read back).
+    const std::string schedule = "编号,扬程(m),供回水温差(℃),效率(%),效率(%),限值\nP-1,30,5,60,75,0.0241\n";
+    const auto refused = batch::testing::CheckText("water", "twice.csv", schedule);
+    ASSERT_FALSE(refused.errors.empty());
+    EXPECT_NE(refused.errors.front().find("列名重复"), std::string::npos) << refused.errors.front();
+    const ColumnChoice choice{batch::HeaderKey(std::vector<batch::ColumnCaption>{
+                                  batch::CaptionOf("编号"), batch::CaptionOf("扬程(m)"), batch::CaptionOf("供回水温差(℃)"),
+                                  batch::CaptionOf("效率(%)"), batch::CaptionOf("效率(%)"), batch::CaptionOf("限值")}),
+                              "water",
+                              {{"efficiency", "@E", ""}}};
+    const std::vector<ColumnChoice> kept = batch::ReadColumnChoices(batch::WriteColumnChoices({&choice, 1}));
+    ASSERT_EQ(kept.size(), 1u);
+    for (const std::vector<HeaderMap>& maps : {std::vector<HeaderMap>{{"efficiency", "@E", ""}}, kept[0].maps}) {
+        const auto chosen = batch::testing::CheckText("water", "twice.csv", schedule, batch::Format::Csv, maps);
+        EXPECT_TRUE(chosen.errors.empty()) << chosen.errors.front();
+        const auto rows = batch::testing::ReadRecords(chosen.table);
+        ASSERT_EQ(rows.size(), 2u);
+        // ER = 0.002342 × 30 / (0.75 × 5) = 0.018736, against 0.0241.
+        EXPECT_EQ(rows[1][6], "0.018736");
+    }
 }
 
 } // namespace
