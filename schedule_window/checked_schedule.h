@@ -71,6 +71,7 @@ struct RunResult {
     std::unique_ptr<CheckedSchedule> schedule; // checked in full
     bool cancelled = false;
     std::string failure; // otherwise, the line zembrook-check prints
+    std::string notice;  // checked, but the remembered column choices could not all be read: why
 };
 
 // Reads and checks every worksheet of `path` in sight against the project's standard:

@@ -197,18 +197,30 @@ void CScheduleWnd::EndRun() {
     ShowStatus();
 }
 
-void CScheduleWnd::Open(const std::string& path, std::vector<SheetValues> given) {
+void CScheduleWnd::Open(const std::string& path, std::vector<SheetValues> given, std::optional<ChoiceChange> change) {
     SetProgress(kProgressBusy, "正在读取 " + sys::FileName(path));
     const unsigned run = m_runNumber + 1;
     std::shared_ptr<WindowMailbox> mailbox = m_mailbox;
-    // The columns chosen by hand for headers, as they are now (another window may have added).
-    std::string unread;
-    std::vector<batch::ColumnChoice> choices = settings::LoadColumnChoices(unread);
-    StartRun(RunState::Reading, [this, run, mailbox, path, given = std::move(given), choices = std::move(choices),
+    StartRun(RunState::Reading, [this, run, mailbox, path, given = std::move(given), change = std::move(change),
                                  project = m_project](const BackgroundRuns::Run& state) {
         RunResult result;
         try {
-            result = CheckScheduleFile(path, given, choices, project, PostedProgress(run, "正在校核", state));
+            // The columns chosen by hand for headers, as they are now (another window may have
+            // kept some): read here, never on the window's thread, where a file in their place
+            // that is slow or never ends would hold the window.
+            std::string unread;
+            std::vector<batch::ColumnChoice> choices = settings::LoadColumnChoices(unread);
+            std::string reason;
+            if (change) {
+                if (change->remember) batch::Remember(choices, *change->remember);
+                else batch::Forget(choices, change->forget);
+                if (!settings::SaveColumnChoices(choices, reason)) result.failure = "无法记住指定列：" + reason;
+                else if (!unread.empty()) unread += "（已另存为 " + std::string(settings::kColumnChoicesCopy) + "）";
+            }
+            if (result.failure.empty()) {
+                result = CheckScheduleFile(path, given, choices, project, PostedProgress(run, "正在校核", state));
+                if (!unread.empty()) result.notice = "指定列记录无法读取：" + unread;
+            }
         } catch (...) {
             result = RunResult{};
             result.failure = Unexpected(std::current_exception());
@@ -255,6 +267,8 @@ void CScheduleWnd::Finished(unsigned run, RunResult result) {
     EndRun();
     if (result.schedule) {
         Show(std::shared_ptr<const CheckedSchedule>(std::move(result.schedule)));
+        if (!result.notice.empty() && result.notice != m_toldSettings) AfxMessageBox(result.notice);
+        m_toldSettings = result.notice;
     } else if (!result.cancelled) {
         // Unreadable: the schedule shown before stays.
         AfxMessageBox(result.failure);
@@ -498,17 +512,12 @@ void CScheduleWnd::ChooseColumns() {
     }
     const ColumnChoiceAnswer answer = RunColumnChoice(start, this);
     if (answer.kind == ColumnChoiceAnswer::Kind::Cancelled || Busy()) return;
-    // Kept with the others, read afresh: another window may have kept some meanwhile.
-    std::string reason;
-    std::vector<batch::ColumnChoice> choices = settings::LoadColumnChoices(reason);
-    if (answer.kind == ColumnChoiceAnswer::Kind::Chosen) batch::Remember(choices, answer.choice);
-    else batch::Forget(choices, recognition.chosen ? recognition.chosen->header : batch::HeaderKey(recognition.captions));
-    if (!reason.empty() || !settings::SaveColumnChoices(choices, reason)) {
-        AfxMessageBox("无法记住指定列：" + reason);
-        return;
-    }
+    // Kept with the others, read afresh by the run: another window may have kept some meanwhile.
+    ChoiceChange change;
+    if (answer.kind == ColumnChoiceAnswer::Kind::Chosen) change.remember = answer.choice;
+    else change.forget = recognition.chosen ? recognition.chosen->header : batch::HeaderKey(recognition.captions);
     // The whole file is checked again, as F5 does, so that what is shown is what saving writes.
-    Open(schedule->path, schedule->Given());
+    Open(schedule->path, schedule->Given(), std::move(change));
 }
 
 void CScheduleWnd::ChooseProject() {

@@ -64,7 +64,14 @@ private:
         bool ascending = true;
     };
 
-    void Open(const std::string& path, std::vector<SheetValues> given);
+    // A choice of columns to remember (or a header's to forget) before the file is checked.
+    struct ChoiceChange {
+        std::optional<batch::ColumnChoice> remember;
+        std::vector<std::string> forget; // the header whose choice goes, where none is remembered
+    };
+    // Reads the remembered column choices, applies `change`, and checks the file: all of it
+    // beside the window's thread.
+    void Open(const std::string& path, std::vector<SheetValues> given, std::optional<ChoiceChange> change = {});
     void Show(std::shared_ptr<const CheckedSchedule> schedule);
     // Puts a view in place of the one shown, in one step: the lists then ask for its cells.
     void Present(View view, std::optional<std::size_t> selectedUnit);
@@ -105,5 +112,6 @@ private:
     std::optional<std::string> m_openAfterWrite; // a file dropped while the results were written
     std::optional<CString> m_startPath;
     std::string m_note; // after the counts: what was last written
+    std::string m_toldSettings; // the last problem with the settings files told, told once
     settings::Project m_project; // the standard and the climate zone schedules are checked with
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 
 #include "schedule/check/checks.h"
@@ -97,12 +98,20 @@ std::string WriteColumnChoices(std::span<const ColumnChoice> choices) {
     return text;
 }
 
-std::vector<ColumnChoice> ReadColumnChoices(std::string_view text) {
+std::vector<ColumnChoice> ReadColumnChoices(std::string_view text, std::string* problem) {
     std::vector<ColumnChoice> choices;
     std::optional<ColumnChoice> choice;
     bool broken = false;
+    int lineNumber = 0;
+    int firstBroken = 0;
+    // The later of two choices for one header counts: each header's place, found at once.
+    std::map<std::vector<std::string>, std::size_t> places;
     const auto end = [&] {
-        if (choice && !broken && Usable(*choice)) Remember(choices, std::move(*choice));
+        if (choice && !broken && Usable(*choice)) {
+            const auto [at, added] = places.try_emplace(choice->header, choices.size());
+            if (added) choices.push_back(std::move(*choice));
+            else choices[at->second] = std::move(*choice);
+        }
         choice.reset();
         broken = false;
     };
@@ -112,10 +121,17 @@ std::vector<ColumnChoice> ReadColumnChoices(std::string_view text) {
         if (next == std::string_view::npos) next = text.size();
         std::string_view line = text.substr(at, next - at);
         at = next + 1;
+        ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (first) {
             first = false;
-            if (line != kFirstLine) return {}; // a file of another kind, or of a later version
+            if (line != kFirstLine) {
+                if (problem) {
+                    const std::string_view ours = std::string_view(kFirstLine).substr(0, std::string_view(kFirstLine).rfind(' '));
+                    *problem = line.starts_with(ours) ? "由较新版本的程序写成" : "不是指定列记录";
+                }
+                return {};
+            }
             continue;
         }
         if (line.empty()) {
@@ -136,9 +152,12 @@ std::vector<ColumnChoice> ReadColumnChoices(std::string_view text) {
             choice->maps.push_back({std::string(fields[1]), std::string(fields[2]), std::string(fields[3])});
         } else {
             broken = true;
+            if (firstBroken == 0) firstBroken = lineNumber;
         }
     }
     end();
+    // Usable blocks that name what this program no longer has are no damage; broken ones are.
+    if (problem && firstBroken > 0) *problem = "第 " + std::to_string(firstBroken) + " 行的记录已损坏";
     return choices;
 }
 

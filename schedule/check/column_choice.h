@@ -32,8 +32,10 @@ void Remember(std::vector<ColumnChoice>& choices, ColumnChoice choice);
 void Forget(std::vector<ColumnChoice>& choices, const std::vector<std::string>& header);
 
 // The choices as a settings file holds them (UTF-8 text, a block of lines a choice), and back;
-// a block that cannot be read, or names a check or an input there is not, is left out.
+// a block that cannot be read, or names a check or an input there is not, is left out. Where
+// the file is not one this program reads (another kind, a later version) or a block is
+// damaged, `problem` says so. Read in time in proportion to the text.
 std::string WriteColumnChoices(std::span<const ColumnChoice> choices);
-std::vector<ColumnChoice> ReadColumnChoices(std::string_view text);
+std::vector<ColumnChoice> ReadColumnChoices(std::string_view text, std::string* problem = nullptr);
 
 } // namespace batch

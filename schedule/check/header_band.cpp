@@ -94,6 +94,9 @@ bool MayBeCaptions(const table::Record& row) {
 }
 
 ColumnCaption CaptionOf(std::string_view text) {
+    // No caption runs this long: a note or a pasted text above the table, read as no words so
+    // that its length costs no more than a look.
+    if (text.size() > kLongestCaption) return {std::string(text), {}, {}, {}, {}};
     Caption caption = SplitCaption(text);
     return {std::string(text), std::move(caption.name), std::move(caption.unit), std::move(caption.notes),
             std::move(caption.problem)};

@@ -24,8 +24,10 @@ struct ColumnCaption {
     std::string problem;
 };
 
-// A caption of one cell, split into its name and unit.
+// A caption of one cell, split into its name and unit. A text longer than kLongestCaption bytes
+// is none: its name has no words.
 ColumnCaption CaptionOf(std::string_view text);
+inline constexpr std::size_t kLongestCaption = 1024;
 
 struct HeaderBand {
     std::size_t first = 0; // of the records given

@@ -22,7 +22,13 @@ std::string PathOf(std::string_view name) {
 std::optional<std::string> ReadText(std::string_view name, std::string& reason) {
     reason.clear();
     const std::string path = PathOf(name);
-    if (path.empty() || !sys::StampOf(path)) return std::nullopt;
+    const std::optional<sys::FileStamp> stamp = path.empty() ? std::nullopt : sys::StampOf(path);
+    if (!stamp) return std::nullopt;
+    // A folder, a pipe or a device in its place is never opened: a pipe would be waited on.
+    if (!stamp->regular) {
+        reason = path + "：不是普通文件";
+        return std::nullopt;
+    }
     sys::InputFile file;
     if (!file.Open(path, reason)) return std::nullopt;
     if (file.Size() > kMostBytes) {
@@ -54,10 +60,30 @@ bool WriteText(std::string_view name, std::string_view text, std::string& reason
 
 std::vector<batch::ColumnChoice> LoadColumnChoices(std::string& problem) {
     const std::optional<std::string> text = ReadText(kColumnChoicesFile, problem);
-    return text ? batch::ReadColumnChoices(*text) : std::vector<batch::ColumnChoice>();
+    if (!text) return {};
+    std::string why;
+    std::vector<batch::ColumnChoice> choices = batch::ReadColumnChoices(*text, &why);
+    if (!why.empty()) problem = PathOf(kColumnChoicesFile) + "：" + why;
+    return choices;
 }
 
 bool SaveColumnChoices(std::span<const batch::ColumnChoice> choices, std::string& reason) {
+    // What this program cannot read whole (damaged, or a later version's) is kept as a copy
+    // before it is written over.
+    const std::optional<sys::FileStamp> stamp = sys::StampOf(PathOf(kColumnChoicesFile));
+    if (stamp && !stamp->regular) {
+        reason = PathOf(kColumnChoicesFile) + "：不是普通文件";
+        return false;
+    }
+    std::string unread;
+    if (const std::optional<std::string> before = ReadText(kColumnChoicesFile, unread)) {
+        std::string why;
+        batch::ReadColumnChoices(*before, &why);
+        if (!why.empty() && !WriteText(kColumnChoicesCopy, *before, reason)) return false;
+    } else if (!unread.empty()) {
+        reason = unread;
+        return false;
+    }
     return WriteText(kColumnChoicesFile, batch::WriteColumnChoices(choices), reason);
 }
 

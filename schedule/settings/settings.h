@@ -20,8 +20,10 @@ std::optional<std::string> ReadText(std::string_view name, std::string& reason);
 bool WriteText(std::string_view name, std::string_view text, std::string& reason);
 
 // The columns chosen by hand for headers (指定列). A file that cannot be read gives none, and
-// why in `problem`.
+// why in `problem`; one read in part (a damaged block, a later version's) gives what it can,
+// and why. Saving over such a file keeps it first as kColumnChoicesCopy.
 inline constexpr char kColumnChoicesFile[] = "column-choices.txt";
+inline constexpr char kColumnChoicesCopy[] = "column-choices.无法读取.txt";
 std::vector<batch::ColumnChoice> LoadColumnChoices(std::string& problem);
 bool SaveColumnChoices(std::span<const batch::ColumnChoice> choices, std::string& reason);
 

@@ -53,6 +53,7 @@ bool SameFile(const std::string& first, const std::string& second);
 struct FileStamp {
     std::uint64_t size = 0;
     std::int64_t written = 0; // in the system's own units
+    bool regular = true;      // a file of bytes: no folder, pipe or device
     bool operator==(const FileStamp&) const = default;
 };
 // Nothing where the file cannot be looked at.

@@ -18,7 +18,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "frame/number.h"
 #include "gui_test.h"
@@ -26,6 +29,7 @@
 #include "res/resource.h"
 #include "schedule/check/checks.h"
 #include "schedule/schedule.h"
+#include "schedule/settings/settings.h"
 #include "schedule/text/escape.h"
 #include "schedule_fixture.h"
 #include "schedule_window/calculation_dlg.h"
@@ -810,6 +814,61 @@ TEST(ScheduleWindow, ARepeatedCaptionChosenByHandIsKeptByItsColumn) {
         WaitUntilIdle(window);
         EXPECT_EQ(UnitCell(window, 0, "ER"), "0.018736");
     });
+}
+
+TEST(ScheduleWindow, ColumnChoicesThatCannotBeReadAreSaidOnceAndTheScheduleIsStillChecked) {
+    OwnSettings own;
+    Folder folder;
+    const std::string path = folder.Path("项目设备表.xlsx");
+    WriteWorkbook(path, ProjectWorkbook());
+    // A folder where the file would be: never opened, said once.
+    std::filesystem::create_directories(std::filesystem::u8path(settings::PathOf(settings::kColumnChoicesFile)));
+    MessageLog messages;
+    RunWindow(path, [&](CScheduleWnd& window) {
+        WaitUntilIdle(window);
+        ASSERT_EQ(messages.texts.size(), 1u);
+        EXPECT_EQ(messages.texts[0].rfind("指定列记录无法读取：", 0), 0u) << messages.texts[0];
+        EXPECT_TRUE(messages.texts[0].ends_with("：不是普通文件")) << messages.texts[0];
+        EXPECT_FALSE(Rows(ListView(window, 1)).empty()) << "the first sheet checked is shown";
+        Press(ListView(window, 0), QKeySequence(Qt::Key_F5));
+        WaitUntilIdle(window);
+        EXPECT_EQ(messages.texts.size(), 1u) << "told once";
+    });
+}
+
+TEST(Settings, ColumnChoicesDamagedOrOfALaterVersionAreSaidAndKeptBeforeBeingWrittenOver) {
+    OwnSettings own;
+    const std::string file = settings::PathOf(settings::kColumnChoicesFile);
+    std::filesystem::create_directories(std::filesystem::u8path(file).parent_path());
+    const struct {
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {"zembrook column choices 2\nheader\ta\n", "由较新版本的程序写成"},
+        {"zembrook column choices 1\nheader\ta\tb\ncheck\tcop\nmap\tcapacity\n", "第 4 行的记录已损坏"},
+        {"<settings/>\n", "不是指定列记录"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteFile(file, c.text);
+        std::string problem;
+        EXPECT_TRUE(settings::LoadColumnChoices(problem).empty());
+        EXPECT_TRUE(problem.ends_with(c.problem)) << problem;
+        std::string reason;
+        ASSERT_TRUE(settings::SaveColumnChoices({}, reason)) << reason;
+        EXPECT_EQ(ReadFile(settings::PathOf(settings::kColumnChoicesCopy)), c.text);
+        problem.clear();
+        settings::LoadColumnChoices(problem);
+        EXPECT_EQ(problem, "") << "written anew";
+    }
+    // A pipe in the file's place is never waited on.
+    std::filesystem::remove(std::filesystem::u8path(file));
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    std::string problem;
+    EXPECT_TRUE(settings::LoadColumnChoices(problem).empty());
+    EXPECT_TRUE(problem.ends_with("不是普通文件")) << problem;
+    std::string reason;
+    EXPECT_FALSE(settings::SaveColumnChoices({}, reason));
 }
 
 // Opens 项目设置 from the menu by its keys, as a keyboard user does.
