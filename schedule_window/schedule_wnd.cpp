@@ -147,6 +147,7 @@ void CScheduleWnd::OnCommand(unsigned command) {
         if (Busy()) {
             m_runs.Abandon();
             EndRun();
+            OpenWhatWaited();
         }
         break;
     default:
@@ -172,21 +173,28 @@ void CScheduleWnd::ChooseAndOpen() {
     if (path) Open(*path, {});
 }
 
-unsigned CScheduleWnd::StartRun(RunState state, BackgroundRuns::Job job) {
+unsigned CScheduleWnd::StartRun(RunState state, const std::function<BackgroundRuns::Job(unsigned run)>& jobFor) {
     const unsigned run = ++m_runNumber; // posts of a run before it no longer count
     m_state = state;
     UpdateCommands();
     std::shared_ptr<WindowMailbox> mailbox = m_mailbox;
-    m_runs.Start(std::move(job), [this, run, mailbox](std::exception_ptr failure) {
+    m_runs.Start(jobFor(run), [this, run, mailbox](std::exception_ptr failure) {
         // The run ends with the reason in a message box, as any failure of its.
         const std::string reason = Unexpected(failure);
         mailbox->Post([this, run, reason] {
             if (run != m_runNumber) return;
             EndRun();
+            OpenWhatWaited();
             AfxMessageBox(reason);
         });
     });
     return run;
+}
+
+void CScheduleWnd::OpenWhatWaited() {
+    // A file dropped while writing waited for the write, however it ended: opened now, and
+    // never by a later one.
+    if (std::optional<std::string> next = std::exchange(m_openAfterWrite, std::nullopt)) Open(*next, {});
 }
 
 void CScheduleWnd::EndRun() {
@@ -199,35 +207,36 @@ void CScheduleWnd::EndRun() {
 
 void CScheduleWnd::Open(const std::string& path, std::vector<SheetValues> given, std::optional<ChoiceChange> change) {
     SetProgress(kProgressBusy, "正在读取 " + sys::FileName(path));
-    const unsigned run = m_runNumber + 1;
     std::shared_ptr<WindowMailbox> mailbox = m_mailbox;
-    StartRun(RunState::Reading, [this, run, mailbox, path, given = std::move(given), change = std::move(change),
-                                 project = m_project](const BackgroundRuns::Run& state) {
-        RunResult result;
-        try {
-            // The columns chosen by hand for headers, as they are now (another window may have
-            // kept some): read here, never on the window's thread, where a file in their place
-            // that is slow or never ends would hold the window.
-            std::string unread;
-            std::vector<batch::ColumnChoice> choices = settings::LoadColumnChoices(unread);
-            std::string reason;
-            if (change) {
-                if (change->remember) batch::Remember(choices, *change->remember);
-                else batch::Forget(choices, change->forget);
-                if (!settings::SaveColumnChoices(choices, reason)) result.failure = "无法记住指定列：" + reason;
-                else if (!unread.empty()) unread += "（已另存为 " + std::string(settings::kColumnChoicesCopy) + "）";
+    StartRun(RunState::Reading, [&](unsigned run) -> BackgroundRuns::Job {
+        return [this, run, mailbox, path, given = std::move(given), change = std::move(change),
+                project = m_project](const BackgroundRuns::Run& state) {
+            RunResult result;
+            try {
+                // The columns chosen by hand for headers, as they are now (another window may have
+                // kept some): read here, never on the window's thread, where a file in their place
+                // that is slow or never ends would hold the window.
+                std::string unread;
+                std::vector<batch::ColumnChoice> choices = settings::LoadColumnChoices(unread);
+                std::string reason;
+                if (change) {
+                    if (change->remember) batch::Remember(choices, *change->remember);
+                    else batch::Forget(choices, change->forget);
+                    if (!settings::SaveColumnChoices(choices, reason)) result.failure = "无法记住指定列：" + reason;
+                    else if (!unread.empty()) unread += "（已另存为 " + std::string(settings::kColumnChoicesCopy) + "）";
+                }
+                if (result.failure.empty()) {
+                    result = CheckScheduleFile(path, given, choices, project, PostedProgress(run, "正在校核", state));
+                    if (!unread.empty()) result.notice = "指定列记录无法读取：" + unread;
+                }
+            } catch (...) {
+                result = RunResult{};
+                result.failure = Unexpected(std::current_exception());
             }
-            if (result.failure.empty()) {
-                result = CheckScheduleFile(path, given, choices, project, PostedProgress(run, "正在校核", state));
-                if (!unread.empty()) result.notice = "指定列记录无法读取：" + unread;
-            }
-        } catch (...) {
-            result = RunResult{};
-            result.failure = Unexpected(std::current_exception());
-        }
-        if (state.Stopped()) return; // abandoned: nobody waits for what it found
-        auto done = std::make_shared<RunResult>(std::move(result));
-        mailbox->Post([this, run, done] { Finished(run, std::move(*done)); });
+            if (state.Stopped()) return; // abandoned: nobody waits for what it found
+            auto done = std::make_shared<RunResult>(std::move(result));
+            mailbox->Post([this, run, done] { Finished(run, std::move(*done)); });
+        };
     });
 }
 
@@ -584,29 +593,29 @@ void CScheduleWnd::WriteReport() {
 
 void CScheduleWnd::StartWrite(const std::string& target, batch::Format format, const std::string& title) {
     SetProgress(kProgressBusy, "正在写入 " + sys::FileName(target));
-    const unsigned run = m_runNumber + 1;
     std::shared_ptr<WindowMailbox> mailbox = m_mailbox;
     // The run holds the schedule it writes: the window may show another meanwhile.
     std::shared_ptr<const CheckedSchedule> schedule = m_view.schedule;
-    StartRun(RunState::Writing, [this, run, mailbox, schedule, target, format, title](const BackgroundRuns::Run& state) {
-        WriteResult result;
-        try {
-            result = WriteCheckedSchedule(*schedule, target, format, title, PostedProgress(run, "正在写入", state));
-        } catch (...) {
-            result = WriteResult{};
-            result.failure = Unexpected(std::current_exception());
-        }
-        if (state.Stopped()) return;
-        auto done = std::make_shared<WriteResult>(std::move(result));
-        mailbox->Post([this, run, target, format, done] { Written(run, target, format, std::move(*done)); });
+    StartRun(RunState::Writing, [&](unsigned run) -> BackgroundRuns::Job {
+        return [this, run, mailbox, schedule, target, format, title](const BackgroundRuns::Run& state) {
+            WriteResult result;
+            try {
+                result = WriteCheckedSchedule(*schedule, target, format, title, PostedProgress(run, "正在写入", state));
+            } catch (...) {
+                result = WriteResult{};
+                result.failure = Unexpected(std::current_exception());
+            }
+            if (state.Stopped()) return;
+            auto done = std::make_shared<WriteResult>(std::move(result));
+            mailbox->Post([this, run, target, format, done] { Written(run, target, format, std::move(*done)); });
+        };
     });
 }
 
 void CScheduleWnd::Written(unsigned run, const std::string& target, batch::Format format, WriteResult result) {
     if (run != m_runNumber) return;
     EndRun();
-    // A file dropped while writing waited for it: opened now.
-    if (std::optional<std::string> next = std::exchange(m_openAfterWrite, std::nullopt)) Open(*next, {});
+    OpenWhatWaited();
     if (result.cancelled) return;
     if (!result.written) {
         AfxMessageBox(result.failure);

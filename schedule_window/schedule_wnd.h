@@ -80,9 +80,11 @@ private:
     void SelectUnit(std::optional<std::size_t> unit);
     void OrderUnits();
     void ShowStatus();
-    // Starts a run of `state` on the other thread; its progress is posted to the window
-    // (`doing` it) until it ends, or is replaced or stopped.
-    unsigned StartRun(RunState state, BackgroundRuns::Job job);
+    // Starts a run of `state` on the other thread, its job made for the run's number (given
+    // here alone); its progress is posted to the window until it ends, or is replaced or stopped.
+    unsigned StartRun(RunState state, const std::function<BackgroundRuns::Job(unsigned run)>& jobFor);
+    // Opens the file dropped while results were written, now that the write has ended.
+    void OpenWhatWaited();
     RunProgressFunction PostedProgress(unsigned run, const char* doing, const BackgroundRuns::Run& state);
     void ShowProgress(unsigned run, const RunProgress& progress, const char* doing);
     void EndRun();

@@ -676,6 +676,27 @@ TEST(ScheduleWindow, ARunIsHandedOverAndNeverWaitedFor) {
         }
         EXPECT_TRUE(ReadFile(folder.Path("没写.xlsx")).empty());
         {
+            // A file dropped during a write given up with Esc opens then, never with a later save.
+            window_cases::HeldRuns held;
+            files.answers = {folder.Path("也没写.xlsx")};
+            Press(ListView(window, 1), QKeySequence(Qt::CTRL | Qt::Key_S));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return held.Waiting() == 1; }));
+            DropFiles(window, {third});
+            Press(ListView(window, 1), QKeySequence(Qt::Key_Escape));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return held.Waiting() == 1; })); // the file dropped, read
+            held.Release();
+            WaitUntilIdle(window);
+            EXPECT_EQ(WindowWidget(window)->windowTitle(), Utf8("第三张.csv - 设备表校核"));
+            files.answers = {folder.Path("写了.xlsx")};
+            Press(ListView(window, 1), QKeySequence(Qt::CTRL | Qt::Key_S));
+            WaitUntilIdle(window);
+            EXPECT_FALSE(ReadFile(folder.Path("写了.xlsx")).empty());
+            EXPECT_EQ(WindowWidget(window)->windowTitle(), Utf8("第三张.csv - 设备表校核"));
+            // Back to the second, as the next part expects.
+            DropFiles(window, {second});
+            WaitUntilIdle(window);
+        }
+        {
             // A run that fails where nobody expected it says so, and the window goes on.
             window_cases::HeldRuns held;
             Press(ListView(window, 1), QKeySequence(Qt::Key_F5));
