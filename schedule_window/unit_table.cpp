@@ -85,10 +85,13 @@ bool UnitTable::Header(const batch::TableHeader& header) {
             // An input converted to the standard's unit, or made from others, under the caption
             // the results give its column ("轴功率(kW)（计算）"); one read as it stands, the dialog's.
             std::string caption = batch::GivenCaption(m_check, key);
+            bool computed = false;
             for (const std::string_view mark : {batch::kConvertedMark, batch::kDerivedMark}) {
-                if (std::string_view(header.names[field]).ends_with(mark)) caption = header.names[field];
+                if (!std::string_view(header.names[field]).ends_with(mark)) continue;
+                caption = header.names[field];
+                computed = true;
             }
-            m_columns.push_back({caption, WidthOf(caption), batch::IsNumberColumn(m_check, key), field});
+            m_columns.push_back({caption, WidthOf(caption), batch::IsNumberColumn(m_check, key), field, computed});
             break;
         }
     }
@@ -164,6 +167,11 @@ std::string UnitTable::Text(std::size_t unit, std::size_t column) const {
         const std::size_t verdict = m_header.verdictColumn;
         if (m_statuses[unit] != Outcome::Status::Invalid) return std::string(Field(unit, verdict));
         return InvalidText(Reason(unit), ProblemColumn(unit));
+    }
+    // A value the program worked out is shown as its results are; the dialog and the sort take
+    // it whole.
+    if (shown.computed) {
+        if (const std::optional<double> value = ReadWholeNumber(Field(unit, shown.field))) return FormatFixed6(*value);
     }
     return batch::OneLine(Field(unit, shown.field));
 }

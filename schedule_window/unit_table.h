@@ -20,6 +20,7 @@ public:
         int width;         // average characters
         bool number;       // sorted as numbers, shown right-aligned
         std::size_t field; // its column of the checked table; see kName and kVerdict
+        bool computed = false; // converted or made from others: shown as results are, "%f"
     };
     static constexpr std::size_t kName = static_cast<std::size_t>(-1);
     static constexpr std::size_t kVerdict = static_cast<std::size_t>(-2);

@@ -145,8 +145,8 @@ inline const ColumnPick kHouseStylePicks[] = {
 };
 // L-1 as then checked: 500 RT = 1758.425 kW, COP 1758.425 / 350.
 inline const std::vector<std::pair<const char*, const char*>> kHouseStyleUnit = {
-    {"制冷量(kW)（换算）", "1758.425"},
-    {"性能系数(W/W)（计算）", "5.024071428571428"},
+    {"制冷量(kW)（换算）", "1758.425000"},
+    {"性能系数(W/W)（计算）", "5.024071"},
     {"结论", "性能系数限值为5.100000，实际性能系数小于限值，不符合！"},
 };
 
