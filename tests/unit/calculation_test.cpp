@@ -3,6 +3,7 @@
 
 #include <regex>
 
+#include "checks/absorption_calculation.h"
 #include "checks/cop_calculation.h"
 #include "checks/eer_calculation.h"
 #include "checks/ehr_calculation.h"
@@ -160,6 +161,31 @@ TEST(IplvCalculation, NamesTheCellOfTable4217) {
     EXPECT_EQ(outcome.verdict, "IPLV(C)限值为3.800000，实际IPLV(C)小于限值，不符合！");
 
     EXPECT_FALSE(iplv::Calculate(0, 4, climate::Zone::Mild, Detail::Full, {}, calculation));
+}
+
+// With both figures each is written out against its minimum, and the smaller margin decides.
+TEST(AbsorptionCalculation, WritesOutEachFigureGivenAndTheDecidingOne) {
+    Calculation calculation;
+    ASSERT_TRUE(absorption::Calculate(1.25, 0.88, Detail::Full, {}, calculation));
+    EXPECT_EQ(CalculationLines(calculation),
+              (Lines{"直燃型溴化锂吸收式机组性能系数", "制冷性能系数(W/W)：1.25", "供热性能系数(W/W)：0.88",
+                     "制冷性能系数余量 = 1.25 - 1.2 = 0.050000", "供热性能系数余量 = 0.88 - 0.9 = -0.020000",
+                     "限值：0.900000（GB 50189-2015 第4.2.19条 供热性能系数）",
+                     "余量：供热性能系数 - 限值（两者中较小者） = -0.020000",
+                     "结论：制冷性能系数限值为1.200000，实际制冷性能系数大于或等于限值；"
+                     "供热性能系数限值为0.900000，实际供热性能系数小于限值，不符合！"}));
+    EXPECT_FALSE(calculation.complies);
+
+    const std::string written[] = {"", "1.8 / 2 = 0.9"};
+    ASSERT_TRUE(absorption::Calculate(std::nullopt, 0.9, Detail::Full, written, calculation));
+    EXPECT_EQ(CalculationLines(calculation),
+              (Lines{"直燃型溴化锂吸收式机组性能系数", "供热性能系数(W/W)：1.8 / 2 = 0.9",
+                     "限值：0.900000（GB 50189-2015 第4.2.19条 供热性能系数）",
+                     "余量：供热性能系数 - 限值 = 0.000000",
+                     "结论：供热性能系数限值为0.900000，实际供热性能系数大于或等于限值，符合！"}));
+    EXPECT_TRUE(calculation.complies);
+
+    EXPECT_FALSE(absorption::Calculate(std::nullopt, std::nullopt, Detail::Full, {}, calculation));
 }
 
 TEST(FanCalculation, AddsTheTickedAllowancesEachNamedByItsBox) {
