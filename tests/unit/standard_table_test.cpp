@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -93,6 +94,15 @@ TEST(StandardTables, CellsTileTheGridWithoutOverlap) {
         }
         EXPECT_EQ(covered.size(), static_cast<std::size_t>(table->rows * table->columns)) << table->title;
     }
+}
+
+// The viewer shows GB 50189-2015's tables by their titles too; the 2005 list stays the 2005 list.
+TEST(StandardTables, FindsTheTablesOf2015ByTheirTitles) {
+    for (const StandardTable* table : {&hesklor::kTable4210, &hesklor::kTable4214, &hesklor::kTable4217}) {
+        EXPECT_EQ(FindStandardTable(table->title), table);
+        EXPECT_EQ(std::count(hesklor::StandardTables().begin(), hesklor::StandardTables().end(), table), 0);
+    }
+    EXPECT_EQ(FindStandardTable("表4.2.14"), nullptr);
 }
 
 TEST(StandardTables, UnknownTitlesAndNamesFindNothing) {
