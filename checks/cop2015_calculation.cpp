@@ -39,7 +39,7 @@ bool Calculate(int typeIndex, double capacity, double cop, Zone zone, Speed spee
         InputLine(CaptionOf(kCopDialog, IDC_COP_TYPE), cop::TypeTexts()[static_cast<std::size_t>(typeIndex)]),
         InputLine(CaptionOf(kCopDialog, IDC_COP_CAPACITY), WrittenInput(written, 1, capacity)),
         InputLine(CaptionOf(kCopDialog, IDC_COP_VALUE), WrittenInput(written, 2, cop)),
-        InputLine("气候区：", ZoneName(zone)),
+        InputLine(climate::kZoneCaption, ZoneName(zone)),
     };
     if (SpeedMatters(typeIndex)) calculation.inputs.push_back(InputLine("变频：", SpeedText(speed)));
     calculation.limitWorking = limit->factor != 1 ? InputText(limit->table) + " × " + InputText(limit->factor) +

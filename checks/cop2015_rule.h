@@ -4,22 +4,18 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
+
+#include "checks/climate_zone.h"
 
 namespace cop2015 {
 
-enum class Zone { SevereColdAB, SevereColdC, Mild, Cold, HotSummerColdWinter, HotSummerWarmWinter };
-
-// The zone a text names: its name as the table heads it ("夏热冬冷地区"), or a short form
-// ("夏热冬冷", "严寒A区", "严寒B区", "严寒AB", "严寒C"); nothing for any other.
-std::optional<Zone> ReadZone(std::string_view text);
-// As the table heads it: "严寒A、B区", "夏热冬冷地区".
-const char* ZoneName(Zone zone);
-std::span<const Zone> Zones();
-// The zones as a message lists them: "严寒A、B区、严寒C区、温和、寒冷、夏热冬冷、夏热冬暖".
-std::string ZoneNames();
+// The zones are the climate zones every table of the edition is headed by.
+using Zone = climate::Zone;
+using climate::ReadZone;
+using climate::ZoneName;
+using climate::ZoneNames;
+using climate::Zones;
 
 enum class Speed { Unstated, Fixed, Variable };
 

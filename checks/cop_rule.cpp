@@ -1,7 +1,7 @@
 #include "checks/cop_rule.h"
 
+#include "checks/minimum_verdict.h"
 #include "frame/number.h"
-#include "frame/tolerance.h"
 
 namespace cop {
 
@@ -83,7 +83,7 @@ std::optional<std::string> TableCell(int typeIndex, double capacity) {
 }
 
 bool Complies(double cop, double minimum) {
-    return !(cop - minimum <= -kEpsilon);
+    return MeetsMinimum(cop, minimum);
 }
 
 std::string VerdictText(bool complies, double minimum) {

@@ -133,6 +133,10 @@ std::string WrittenInput(std::span<const std::string> written, std::size_t index
     return index < written.size() && !written[index].empty() ? written[index] : InputText(value);
 }
 
+std::string WrittenInput(std::span<const std::string> written, std::size_t index, std::string_view value) {
+    return index < written.size() && !written[index].empty() ? written[index] : std::string(value);
+}
+
 std::string InputText(double value) {
     // Fixed notation, as few digits as read back to the same double.
     std::array<char, 400> buffer{};

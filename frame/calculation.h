@@ -77,6 +77,8 @@ std::string InputText(double value);
 // better than the value alone ("24 ft = 7.3152 m", a value made from others), else InputText.
 // `written` lists the inputs in the order of the calculation's lines.
 std::string WrittenInput(std::span<const std::string> written, std::size_t index, double value);
+// The same for an input chosen from a list ("接风管" where the schedule wrote "风管送风式").
+std::string WrittenInput(std::span<const std::string> written, std::size_t index, std::string_view value);
 std::string FractionText(double percent);
 
 // "caption value" as the dialog shows a field beside its caption: after a full-width colon

@@ -10,3 +10,4 @@ inline constexpr char kInvalidCellMessage[] = "数据无效!请双击选择查�
 // 复制计算过程 when another program keeps the clipboard.
 inline constexpr char kClipboardBusyMessage[] = "无法写入剪贴板，请稍后再试";
 inline constexpr char kStandardName[] = "公共建筑节能设计标准(GB50189-2005)";
+inline constexpr char kStandardName2015[] = "公共建筑节能设计标准(GB50189-2015)";

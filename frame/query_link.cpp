@@ -11,9 +11,9 @@ std::optional<CString> QueryStandardTable(const char* tableTitle) {
     return chosen->text;
 }
 
-std::optional<ChosenTableCell> QueryStandardTableCell(const char* tableTitle) {
+std::optional<ChosenTableCell> QueryStandardTableCell(const char* tableTitle, const char* standardName) {
     CQueryDlgControlor query;
-    query.CreateAndShowDlg(nullptr, kStandardName, tableTitle);
+    query.CreateAndShowDlg(nullptr, standardName, tableTitle);
     ChosenTableCell chosen;
     if (!query.GetValue(chosen.text))
         return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "frame/messages.h"
 #include "platform/types.h"
 
 // Shows the table with this title. Returns the chosen cell's text; nothing when the user left
@@ -10,9 +11,11 @@
 std::optional<CString> QueryStandardTable(const char* tableTitle);
 
 // The same, for the cell itself: its text and its name by its headers ("两管制定风量系统/办公
-// 建筑/粗效过滤"), so that of two cells holding one value the one chosen is named.
+// 建筑/粗效过滤"), so that of two cells holding one value the one chosen is named. The viewer
+// heads the table with `standardName`.
 struct ChosenTableCell {
     CString text;
     CString name;
 };
-std::optional<ChosenTableCell> QueryStandardTableCell(const char* tableTitle);
+std::optional<ChosenTableCell> QueryStandardTableCell(const char* tableTitle,
+                                                     const char* standardName = kStandardName);

@@ -1,5 +1,6 @@
 #include "hesklor/tables/standard_table.h"
 
+#include "hesklor/tables/gb50189_2015_tables.h"
 #include "hesklor/tables/gb50189_tables.h"
 
 namespace hesklor {
@@ -7,6 +8,8 @@ namespace hesklor {
 namespace {
 
 const StandardTable* const kTables[] = {&kTable545, &kTable5326, &kTable5327};
+// GB 50189-2015's tables the viewer shows too, by their own titles.
+const StandardTable* const kTables2015[] = {&kTable4210, &kTable4214, &kTable4217};
 
 bool Covers(int start, int span, int otherStart, int otherSpan) {
     return start <= otherStart && otherStart + otherSpan <= start + span;
@@ -20,6 +23,10 @@ std::span<const StandardTable* const> StandardTables() {
 
 const StandardTable* FindStandardTable(std::string_view title) {
     for (const StandardTable* table : kTables) {
+        if (title == table->title)
+            return table;
+    }
+    for (const StandardTable* table : kTables2015) {
         if (title == table->title)
             return table;
     }

@@ -34,7 +34,7 @@ struct StandardTable {
 
 // The tables of GB 50189-2005 that the checks use.
 std::span<const StandardTable* const> StandardTables();
-// The table with exactly this title, or nullptr.
+// The table with exactly this title, of either edition (gb50189_2015_tables.h), or nullptr.
 const StandardTable* FindStandardTable(std::string_view title);
 
 // A value cell's name: the headers covering its rows (left to right), then those covering its

@@ -3,10 +3,13 @@
 
 #include <regex>
 
+#include "checks/absorption_calculation.h"
 #include "checks/cop_calculation.h"
+#include "checks/eer_calculation.h"
 #include "checks/ehr_calculation.h"
 #include "checks/fan_calculation.h"
 #include "checks/fan_rule.h"
+#include "checks/iplv_calculation.h"
 #include "checks/water_calculation.h"
 #include "hesklor/tables/standard_table.h"
 
@@ -115,6 +118,74 @@ TEST(CopCalculation, NamesTheTableCellOfTheTypeAndBand) {
     }
     EXPECT_FALSE(cop::Calculate(-1, 1000, 4.5)) << "no type";
     EXPECT_FALSE(cop::Calculate(2, 0, 4.5)) << "a water-cooled unit without capacity";
+}
+
+TEST(EerCalculation, NamesTheCellOfTable4214AndSaysNothingAt7_1kW) {
+    using eer::Cooling, eer::Duct;
+    Calculation calculation;
+    ASSERT_TRUE(eer::Calculate(Cooling::Air, Duct::Ducted, 20, 2.6, climate::Zone::Cold, Detail::Full, {}, calculation));
+    EXPECT_EQ(CalculationLines(calculation),
+              (Lines{"单元式空调机能效比(EER)", "冷却方式：风冷", "送风方式：接风管", "名义制冷量(kW)：20",
+                     "能效比EER(W/W)：2.6", "气候区：寒冷地区",
+                     "限值：2.500000（GB 50189-2015 表4.2.14 风冷/接风管/CC>14.0/寒冷地区）",
+                     "余量：EER - 限值 = 0.100000", "结论：能效比限值为2.500000，实际能效比大于或等于限值，符合！"}));
+
+    // The room reused: a unit of a schedule states its outcome only, how its inputs were written kept.
+    const std::string written[] = {"", "接风管（风管送风式）", "", "12 / 4 = 3"};
+    ASSERT_TRUE(eer::Calculate(Cooling::Water, Duct::Ducted, 14, 3, climate::Zone::HotSummerWarmWinter, Detail::Full,
+                               written, calculation));
+    EXPECT_EQ(calculation.inputs[1], "送风方式：接风管（风管送风式）");
+    EXPECT_EQ(calculation.inputs[3], "能效比EER(W/W)：12 / 4 = 3");
+    EXPECT_EQ(calculation.source, "GB 50189-2015 表4.2.14 水冷/接风管/7.1<CC≤14.0/夏热冬暖地区");
+    EXPECT_EQ(calculation.margin, "-0.250000");
+    EXPECT_FALSE(calculation.complies);
+    EXPECT_EQ(calculation.verdict, "能效比限值为3.250000，实际能效比小于限值，不符合！");
+
+    EXPECT_FALSE(eer::Calculate(Cooling::Air, Duct::Free, 7.1, 3, climate::Zone::Mild, Detail::Full, {}, calculation));
+}
+
+TEST(IplvCalculation, NamesTheCellOfTable4217) {
+    Calculation calculation;
+    ASSERT_TRUE(iplv::Calculate(84, 3.8, climate::Zone::SevereColdC, Detail::Full, {}, calculation));
+    EXPECT_EQ(CalculationLines(calculation),
+              (Lines{"多联机综合部分负荷性能系数 IPLV(C)", "名义制冷量(kW)：84", "综合部分负荷性能系数IPLV(C)：3.8",
+                     "气候区：严寒C区", "限值：3.800000（GB 50189-2015 表4.2.17 28<CC≤84/严寒C区）",
+                     "余量：IPLV(C) - 限值 = 0.000000",
+                     "结论：IPLV(C)限值为3.800000，实际IPLV(C)大于或等于限值，符合！"}));
+
+    Calculation outcome;
+    ASSERT_TRUE(iplv::Calculate(100, 3.7, climate::Zone::HotSummerColdWinter, Detail::Outcome, {}, outcome));
+    EXPECT_EQ(outcome.title, "") << "a schedule's row states its outcome only";
+    EXPECT_EQ(outcome.value + " " + outcome.limit + " " + outcome.margin, "3.700000 3.800000 -0.100000");
+    EXPECT_EQ(outcome.source, "GB 50189-2015 表4.2.17 CC>84/夏热冬冷地区");
+    EXPECT_EQ(outcome.verdict, "IPLV(C)限值为3.800000，实际IPLV(C)小于限值，不符合！");
+
+    EXPECT_FALSE(iplv::Calculate(0, 4, climate::Zone::Mild, Detail::Full, {}, calculation));
+}
+
+// With both figures each is written out against its minimum, and the smaller margin decides.
+TEST(AbsorptionCalculation, WritesOutEachFigureGivenAndTheDecidingOne) {
+    Calculation calculation;
+    ASSERT_TRUE(absorption::Calculate(1.25, 0.88, Detail::Full, {}, calculation));
+    EXPECT_EQ(CalculationLines(calculation),
+              (Lines{"直燃型溴化锂吸收式机组性能系数", "制冷性能系数(W/W)：1.25", "供热性能系数(W/W)：0.88",
+                     "制冷性能系数余量 = 1.25 - 1.2 = 0.050000", "供热性能系数余量 = 0.88 - 0.9 = -0.020000",
+                     "限值：0.900000（GB 50189-2015 第4.2.19条 供热性能系数）",
+                     "余量：供热性能系数 - 限值（两者中较小者） = -0.020000",
+                     "结论：制冷性能系数限值为1.200000，实际制冷性能系数大于或等于限值；"
+                     "供热性能系数限值为0.900000，实际供热性能系数小于限值，不符合！"}));
+    EXPECT_FALSE(calculation.complies);
+
+    const std::string written[] = {"", "1.8 / 2 = 0.9"};
+    ASSERT_TRUE(absorption::Calculate(std::nullopt, 0.9, Detail::Full, written, calculation));
+    EXPECT_EQ(CalculationLines(calculation),
+              (Lines{"直燃型溴化锂吸收式机组性能系数", "供热性能系数(W/W)：1.8 / 2 = 0.9",
+                     "限值：0.900000（GB 50189-2015 第4.2.19条 供热性能系数）",
+                     "余量：供热性能系数 - 限值 = 0.000000",
+                     "结论：供热性能系数限值为0.900000，实际供热性能系数大于或等于限值，符合！"}));
+    EXPECT_TRUE(calculation.complies);
+
+    EXPECT_FALSE(absorption::Calculate(std::nullopt, std::nullopt, Detail::Full, {}, calculation));
 }
 
 TEST(FanCalculation, AddsTheTickedAllowancesEachNamedByItsBox) {

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "frame/number.h"
+#include "hesklor/tables/gb50189_2015_tables.h"
 #include "hesklor/tables/standard_table.h"
+#include "printed_2015_tables.h"
 
 namespace {
 
@@ -53,8 +59,30 @@ TEST(StandardTables, HoldEveryPublishedValueUnderItsName) {
     }
 }
 
+// Every value cell of Tables 4.2.14 and 4.2.17 against the tables as printed, and none besides.
+TEST(StandardTables2015, HoldEveryPrintedValueUnderItsRowAndZone) {
+    const std::pair<const StandardTable*, std::span<const printed::Row>> tables[] = {
+        {&hesklor::kTable4214, printed::kTable4214}, {&hesklor::kTable4217, printed::kTable4217}};
+    for (const auto& [table, rows] : tables) {
+        std::map<std::string, double> printedValues;
+        for (const printed::Row& row : rows) {
+            for (std::size_t zone = 0; zone < std::size(printed::kZones); ++zone)
+                printedValues[std::string(row.headers) + "/" + printed::kZones[zone]] = row.values[zone];
+        }
+        std::map<std::string, double> found;
+        for (const hesklor::TableCell* cell : hesklor::ValueCells(*table)) {
+            const std::optional<double> value = ReadWholeNumber(cell->text);
+            ASSERT_TRUE(value) << cell->text;
+            found[hesklor::CellName(*table, *cell)] = *value;
+        }
+        EXPECT_EQ(found, printedValues) << table->title;
+    }
+}
+
 TEST(StandardTables, CellsTileTheGridWithoutOverlap) {
-    for (const StandardTable* table : hesklor::StandardTables()) {
+    std::vector<const StandardTable*> tables(hesklor::StandardTables().begin(), hesklor::StandardTables().end());
+    tables.insert(tables.end(), {&hesklor::kTable4210, &hesklor::kTable4214, &hesklor::kTable4217});
+    for (const StandardTable* table : tables) {
         std::set<std::pair<int, int>> covered;
         for (const hesklor::TableCell& cell : table->cells) {
             for (int r = cell.row; r < cell.row + cell.rowSpan; ++r) {
@@ -66,6 +94,15 @@ TEST(StandardTables, CellsTileTheGridWithoutOverlap) {
         }
         EXPECT_EQ(covered.size(), static_cast<std::size_t>(table->rows * table->columns)) << table->title;
     }
+}
+
+// The viewer shows GB 50189-2015's tables by their titles too; the 2005 list stays the 2005 list.
+TEST(StandardTables, FindsTheTablesOf2015ByTheirTitles) {
+    for (const StandardTable* table : {&hesklor::kTable4210, &hesklor::kTable4214, &hesklor::kTable4217}) {
+        EXPECT_EQ(FindStandardTable(table->title), table);
+        EXPECT_EQ(std::count(hesklor::StandardTables().begin(), hesklor::StandardTables().end(), table), 0);
+    }
+    EXPECT_EQ(FindStandardTable("表4.2.14"), nullptr);
 }
 
 TEST(StandardTables, UnknownTitlesAndNamesFindNothing) {
