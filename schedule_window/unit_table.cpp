@@ -77,6 +77,13 @@ UnitTable::UnitTable(const batch::Check& check) : m_check(check), m_keepsCalcula
 
 bool UnitTable::Header(const batch::TableHeader& header) {
     m_header = header;
+    // The verdict, its source, the reason and the column at fault, found by their keys.
+    for (std::size_t role = 0; role < std::size(batch::kOutcomeColumns); ++role) {
+        const auto at = std::find(header.keys.begin() + static_cast<std::ptrdiff_t>(header.resultsFrom), header.keys.end(),
+                                  batch::kOutcomeColumns[role]);
+        if (at == header.keys.end()) return false;
+        m_outcomeFields[role] = static_cast<std::size_t>(at - header.keys.begin());
+    }
     m_width = header.names.size() + 1; // and the unit's name, as the 计算书 names it
     m_columns.push_back({"设备", 12, false, kName});
     for (const std::string& key : InputKeys(m_check)) {
@@ -164,8 +171,7 @@ std::string UnitTable::Text(std::size_t unit, std::size_t column) const {
     const Column& shown = m_columns[column];
     if (shown.field == kName) return std::string(Field(unit, m_width - 1));
     if (shown.field == kVerdict) {
-        const std::size_t verdict = m_header.verdictColumn;
-        if (m_statuses[unit] != Outcome::Status::Invalid) return std::string(Field(unit, verdict));
+        if (m_statuses[unit] != Outcome::Status::Invalid) return std::string(Field(unit, m_outcomeFields[0]));
         return InvalidText(Reason(unit), ProblemColumn(unit));
     }
     // A value the program worked out is shown as its results are; the dialog and the sort take
@@ -203,15 +209,15 @@ std::string_view UnitTable::Input(std::size_t unit, std::string_view key) const 
 }
 
 std::string_view UnitTable::LimitSource(std::size_t unit) const {
-    return Field(unit, m_header.verdictColumn + 1);
+    return Field(unit, m_outcomeFields[1]);
 }
 
 std::string_view UnitTable::Reason(std::size_t unit) const {
-    return Field(unit, m_header.verdictColumn + 2);
+    return Field(unit, m_outcomeFields[2]);
 }
 
 std::string_view UnitTable::ProblemColumn(std::size_t unit) const {
-    return Field(unit, m_header.verdictColumn + 3);
+    return Field(unit, m_outcomeFields[3]);
 }
 
 std::string_view UnitTable::ProblemKey(std::size_t unit) const {

@@ -69,6 +69,7 @@ private:
 
     const batch::Check& m_check;
     batch::TableHeader m_header;
+    std::size_t m_outcomeFields[4] = {}; // where kOutcomeColumns stand: verdict, source, reason, column
     std::vector<Column> m_columns;
     std::size_t m_width = 0; // fields a unit has: the table's, then its name
     std::string m_text;      // every unit's fields, end to end
