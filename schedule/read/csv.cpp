@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace csv {
@@ -82,6 +83,44 @@ Parsed ParseRecord(std::string_view text, bool atEnd, std::size_t& at, int& line
     }
 }
 
+// The common record, taken apart without a copy: every field a view of `text`. False, with
+// nothing taken, where the record needs ParseRecord: a doubled quote, text after a closing
+// quote, or the end of `text` before the record's.
+bool ViewRecord(std::string_view text, std::size_t& at, int& lines, table::Record& record) {
+    const std::size_t n = text.size();
+    std::size_t i = at;
+    int passed = 0;
+    record.Clear(lines);
+    for (std::size_t column = 0;; ++column) {
+        std::size_t end = i;
+        if (i < n && text[i] == '"') {
+            const std::size_t quote = text.find('"', i + 1);
+            if (quote == std::string_view::npos || quote + 1 >= n) return false;
+            const char after = text[quote + 1];
+            if (after != ',' && after != '\n' && after != '\r') return false;
+            const std::string_view field = text.substr(i + 1, quote - i - 1);
+            passed += static_cast<int>(std::count(field.begin(), field.end(), '\n'));
+            record.AddView(column, field);
+            end = quote + 1;
+        } else {
+            while (end < n && (static_cast<unsigned char>(text[end]) > ',' ||
+                               (text[end] != ',' && text[end] != '\n' && text[end] != '\r')))
+                ++end;
+            if (end == n) return false;
+            record.AddView(column, text.substr(i, end - i));
+        }
+        i = end + 1;
+        if (text[end] == ',') continue;
+        if (text[end] == '\r') {
+            if (i == n) return false;
+            if (text[i] == '\n') ++i;
+        }
+        at = i;
+        lines += passed + 1;
+        return true;
+    }
+}
+
 } // namespace
 
 Reader::Reader(table::TextSource& text) : m_source(text) {}
@@ -111,7 +150,10 @@ bool Reader::Next(table::Record& record) {
         if (m_at == m_buffer.size() && m_ended) break;
         const int line = m_line;
         const std::string_view text(m_buffer);
-        switch (ParseRecord(text, m_ended, m_at, m_line, record)) {
+        const Parsed parsed = ViewRecord(text, m_at, m_line, record)
+                                  ? Parsed::Record
+                                  : ParseRecord(text, m_ended, m_at, m_line, record);
+        switch (parsed) {
         case Parsed::Record:
             // Blank lines carry nothing.
             if (record.Cells().size() == 1 && record.Bytes() == 0) continue;
@@ -145,6 +187,38 @@ constexpr auto kQuoted = [] {
     return quoted;
 }();
 
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+
+// Whether any byte of `word` is below `n` (at most 0x80), or is `c`: eight bytes at once.
+bool AnyBelow(std::uint64_t word, unsigned char n) {
+    return ((word - kOnes * n) & ~word & (kOnes * 0x80)) != 0;
+}
+bool AnyIs(std::uint64_t word, char c) {
+    return AnyBelow(word ^ (kOnes * static_cast<unsigned char>(c)), 1);
+}
+
+// Whether eight bytes hold a character that asks for quotes. All of them are below '-', and
+// most bytes of a field (digits, letters, Chinese) are not: one test mostly answers.
+bool AnyQuoted(const char* eight) {
+    std::uint64_t word;
+    std::memcpy(&word, eight, 8);
+    return AnyBelow(word, '-') &&
+           (AnyIs(word, ',') || AnyIs(word, '"') || AnyIs(word, '\r') || AnyIs(word, '\n'));
+}
+
+// Whether a field must be quoted: read eight bytes a step, the last eight overlapping.
+bool NeedsQuotes(std::string_view text) {
+    const std::size_t n = text.size();
+    if (n < 8) {
+        return std::any_of(text.begin(), text.end(),
+                           [](char c) { return kQuoted[static_cast<unsigned char>(c)]; });
+    }
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        if (AnyQuoted(text.data() + i)) return true;
+    }
+    return AnyQuoted(text.data() + n - 8);
+}
+
 // Appends the fields `field(0)` to `field(count - 1)` as a line of CSV.
 template <typename Field>
 void AppendFields(std::size_t count, Field field, std::size_t bytes, std::string& out) {
@@ -155,18 +229,22 @@ void AppendFields(std::size_t count, Field field, std::size_t bytes, std::string
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0) *to++ = ',';
         const std::string_view text = field(i);
-        const bool quoted = std::any_of(text.begin(), text.end(), [](char c) {
-            return kQuoted[static_cast<unsigned char>(c)];
-        });
-        if (!quoted) {
+        if (!NeedsQuotes(text)) {
             if (!text.empty()) std::memcpy(to, text.data(), text.size());
             to += text.size();
             continue;
         }
+        // Quoted: each piece up to a quote copied whole, the quote doubled.
         *to++ = '"';
-        for (const char c : text) {
-            if (c == '"') *to++ = '"';
-            *to++ = c;
+        for (std::string_view rest = text;;) {
+            const std::size_t quote = rest.find('"');
+            const std::size_t piece = std::min(quote, rest.size());
+            if (piece > 0) std::memcpy(to, rest.data(), piece);
+            to += piece;
+            if (quote == std::string_view::npos) break;
+            *to++ = '"';
+            *to++ = '"';
+            rest.remove_prefix(quote + 1);
         }
         *to++ = '"';
     }

@@ -15,6 +15,20 @@ const Cell* Record::Find(std::size_t column) const {
     return column <= cell.last ? &cell : nullptr;
 }
 
+void Record::CopyFrom(const Record& other) {
+    line = other.line;
+    m_cells = other.m_cells;
+    m_text.clear();
+    for (Cell& cell : m_cells) {
+        const std::string_view text = other.TextOf(cell);
+        cell.offset = static_cast<std::uint32_t>(m_text.size());
+        cell.view = nullptr;
+        m_text += text;
+    }
+    m_closed = static_cast<std::uint32_t>(m_text.size());
+    m_bytes = other.m_bytes;
+}
+
 std::vector<std::string> Record::Fields() const {
     std::vector<std::string> fields(Width());
     for (const Cell& cell : m_cells) {
