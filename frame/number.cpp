@@ -137,6 +137,30 @@ std::optional<double> ReadWholeNumber(std::string_view text) {
 
 namespace {
 
+// The commonest cell, up to 15 digits with at most a point and nothing after: its digits, read
+// as whole numbers, are exact in a double, and so is the power of ten they are divided by, so
+// one division rounds correctly, as the general reader does. False for any other text.
+bool ReadShortDecimal(const char* at, const char* end, double& value) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t whole = 0;
+    const auto [point, error] = std::from_chars(at, end, whole);
+    if (error != std::errc() || point - at > 15) return false;
+    if (point == end) {
+        value = static_cast<double>(whole);
+        return true;
+    }
+    std::uint64_t fraction = 0;
+    const auto [stop, fractionError] = std::from_chars(point + 1, end, fraction);
+    const auto decimals = stop - (point + 1);
+    if (*point != '.' || fractionError != std::errc() || stop != end ||
+        (point - at) + decimals > 15)
+        return false;
+    const double power = kPowersOfTen[decimals];
+    value = static_cast<double>(whole * static_cast<std::uint64_t>(power) + fraction) / power;
+    return true;
+}
+
 // The usual cell, digits with at most a point and an e exponent, read by the standard library's
 // correctly rounded reader: false, with `value` untouched, for any other form (a sign aside),
 // which the scan then reads.
@@ -147,6 +171,10 @@ bool ReadPlainNumber(std::string_view text, double& value) {
     if (at != end && (*at == '-' || *at == '+')) ++at;
     if (at == end || !IsDigit(*at)) return false;
     double read = 0;
+    if (ReadShortDecimal(at, end, read)) {
+        value = negative ? -read : read;
+        return true;
+    }
     const auto [stop, error] = std::from_chars(at, end, read, std::chars_format::general);
     // Past the range of a double the scan decides; a d exponent is ours alone.
     if (error != std::errc() || (stop != end && (*stop == 'd' || *stop == 'D'))) return false;

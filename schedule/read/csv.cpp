@@ -206,13 +206,10 @@ bool AnyQuoted(const char* eight) {
            (AnyIs(word, ',') || AnyIs(word, '"') || AnyIs(word, '\r') || AnyIs(word, '\n'));
 }
 
-// Whether a field must be quoted: read eight bytes a step, the last eight overlapping.
+// Whether a field of eight bytes or more must be quoted: read eight bytes a step, the last
+// eight overlapping.
 bool NeedsQuotes(std::string_view text) {
     const std::size_t n = text.size();
-    if (n < 8) {
-        return std::any_of(text.begin(), text.end(),
-                           [](char c) { return kQuoted[static_cast<unsigned char>(c)]; });
-    }
     for (std::size_t i = 0; i + 8 < n; i += 8) {
         if (AnyQuoted(text.data() + i)) return true;
     }
@@ -229,8 +226,20 @@ void AppendFields(std::size_t count, Field field, std::size_t bytes, std::string
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0) *to++ = ',';
         const std::string_view text = field(i);
-        if (!NeedsQuotes(text)) {
-            if (!text.empty()) std::memcpy(to, text.data(), text.size());
+        if (text.size() < 8) {
+            // A short field is copied as it is tested, a byte at a time; written again if quoted.
+            bool quoted = false;
+            char* at = to;
+            for (const char c : text) {
+                quoted = quoted || kQuoted[static_cast<unsigned char>(c)];
+                *at++ = c;
+            }
+            if (!quoted) {
+                to = at;
+                continue;
+            }
+        } else if (!NeedsQuotes(text)) {
+            std::memcpy(to, text.data(), text.size());
             to += text.size();
             continue;
         }
