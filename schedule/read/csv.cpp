@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -10,6 +11,48 @@ namespace csv {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Eight bytes looked at in one step.
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+
+// The high bit of the bytes of `word` below `n` (at most 0x80). The lowest is exact; above it
+// a byte may be marked that is not.
+std::uint64_t BytesBelow(std::uint64_t word, unsigned char n) {
+    return (word - kOnes * n) & ~word & (kOnes * 0x80);
+}
+bool AnyBelow(std::uint64_t word, unsigned char n) {
+    return BytesBelow(word, n) != 0;
+}
+bool AnyIs(std::uint64_t word, char c) {
+    return AnyBelow(word ^ (kOnes * static_cast<unsigned char>(c)), 1);
+}
+
+bool IsSeparator(char c) {
+    return c == ',' || c == '\n' || c == '\r';
+}
+
+// Where the unquoted field at `i` ends: at its separator or line end, else at the end of
+// `text`. Every separator is below '-': the first byte below it is found eight bytes a step,
+// without a branch a byte (fields of varying length make such branches unforeseeable).
+std::size_t FieldEnd(std::string_view text, std::size_t i) {
+    if constexpr (std::endian::native == std::endian::little) {
+        while (i + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            const std::uint64_t below = BytesBelow(word, '-');
+            if (below == 0) {
+                i += 8;
+                continue;
+            }
+            i += static_cast<std::size_t>(std::countr_zero(below)) / 8;
+            if (IsSeparator(text[i])) return i;
+            ++i;
+        }
+    }
+    while (i < text.size() && !IsSeparator(text[i]))
+        ++i;
+    return i;
+}
 
 // All of a text in memory, as one piece.
 class StringSource : public table::TextSource {
@@ -103,9 +146,7 @@ bool ViewRecord(std::string_view text, std::size_t& at, int& lines, table::Recor
             record.AddView(column, field);
             end = quote + 1;
         } else {
-            while (end < n && (static_cast<unsigned char>(text[end]) > ',' ||
-                               (text[end] != ',' && text[end] != '\n' && text[end] != '\r')))
-                ++end;
+            end = FieldEnd(text, i);
             if (end == n) return false;
             record.AddView(column, text.substr(i, end - i));
         }
@@ -187,33 +228,38 @@ constexpr auto kQuoted = [] {
     return quoted;
 }();
 
-constexpr std::uint64_t kOnes = 0x0101010101010101u;
-
-// Whether any byte of `word` is below `n` (at most 0x80), or is `c`: eight bytes at once.
-bool AnyBelow(std::uint64_t word, unsigned char n) {
-    return ((word - kOnes * n) & ~word & (kOnes * 0x80)) != 0;
-}
-bool AnyIs(std::uint64_t word, char c) {
-    return AnyBelow(word ^ (kOnes * static_cast<unsigned char>(c)), 1);
-}
-
 // Whether eight bytes hold a character that asks for quotes. All of them are below '-', and
 // most bytes of a field (digits, letters, Chinese) are not: one test mostly answers.
-bool AnyQuoted(const char* eight) {
-    std::uint64_t word;
-    std::memcpy(&word, eight, 8);
+bool AnyQuoted(std::uint64_t word) {
     return AnyBelow(word, '-') &&
            (AnyIs(word, ',') || AnyIs(word, '"') || AnyIs(word, '\r') || AnyIs(word, '\n'));
 }
 
-// Whether a field of eight bytes or more must be quoted: read eight bytes a step, the last
-// eight overlapping.
+template <typename Word> Word Load(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Whether a field must be quoted: eight bytes a step, the last eight overlapping; a field of
+// four to seven bytes as two overlapping fours. Fields of a table differ in length: tested
+// so, they take no branch a byte, which would be unforeseeable.
 bool NeedsQuotes(std::string_view text) {
     const std::size_t n = text.size();
-    for (std::size_t i = 0; i + 8 < n; i += 8) {
-        if (AnyQuoted(text.data() + i)) return true;
+    const char* at = text.data();
+    if (n < 4) {
+        return std::any_of(text.begin(), text.end(),
+                           [](char c) { return kQuoted[static_cast<unsigned char>(c)]; });
     }
-    return AnyQuoted(text.data() + n - 8);
+    if (n < 8) {
+        const auto low = Load<std::uint32_t>(at);
+        const auto high = Load<std::uint32_t>(at + n - 4);
+        return AnyQuoted(low | static_cast<std::uint64_t>(high) << 32);
+    }
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        if (AnyQuoted(Load<std::uint64_t>(at + i))) return true;
+    }
+    return AnyQuoted(Load<std::uint64_t>(at + n - 8));
 }
 
 // Appends the fields `field(0)` to `field(count - 1)` as a line of CSV.
@@ -226,20 +272,8 @@ void AppendFields(std::size_t count, Field field, std::size_t bytes, std::string
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0) *to++ = ',';
         const std::string_view text = field(i);
-        if (text.size() < 8) {
-            // A short field is copied as it is tested, a byte at a time; written again if quoted.
-            bool quoted = false;
-            char* at = to;
-            for (const char c : text) {
-                quoted = quoted || kQuoted[static_cast<unsigned char>(c)];
-                *at++ = c;
-            }
-            if (!quoted) {
-                to = at;
-                continue;
-            }
-        } else if (!NeedsQuotes(text)) {
-            std::memcpy(to, text.data(), text.size());
+        if (!NeedsQuotes(text)) {
+            if (!text.empty()) std::memcpy(to, text.data(), text.size());
             to += text.size();
             continue;
         }

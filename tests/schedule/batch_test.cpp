@@ -197,12 +197,14 @@ TEST(Csv, RecordsCutByTheReadsAndKeptPastTheNextAreWhole) {
                              "P-2,\"two\nlines\",2\n"
                              "P-3,\"x\"y,3\r"
                              "P-4,\"\"\"hi\"\"\",4\n"
-                             "P-5,,5";
+                             "P-5,,5\n"
+                             "P-6 x+y \"z\" (a/b),1 2,6";
     const std::vector<std::vector<std::string>> whole = batch::testing::ReadRecords(text);
-    ASSERT_EQ(whole.size(), 6u);
+    ASSERT_EQ(whole.size(), 7u);
     EXPECT_EQ(whole[2], (std::vector<std::string>{"P-2", "two\nlines", "2"}));
     EXPECT_EQ(whole[3], (std::vector<std::string>{"P-3", "xy", "3"}));
     EXPECT_EQ(whole[4], (std::vector<std::string>{"P-4", "\"hi\"", "4"}));
+    EXPECT_EQ(whole[6], (std::vector<std::string>{"P-6 x+y \"z\" (a/b)", "1 2", "6"}));
     for (std::size_t piece = 1; piece <= 9; ++piece) {
         PieceSource source(text, piece);
         csv::Reader reader(source);
@@ -217,7 +219,7 @@ TEST(Csv, RecordsCutByTheReadsAndKeptPastTheNextAreWhole) {
         for (const table::Record& record : kept)
             read.push_back(record.Fields());
         EXPECT_EQ(read, whole) << "pieces of " << piece;
-        EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 5, 6, 7})) << piece;
+        EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 5, 6, 7, 8})) << piece;
     }
 }
 
