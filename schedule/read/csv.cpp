@@ -235,31 +235,19 @@ bool AnyQuoted(std::uint64_t word) {
            (AnyIs(word, ',') || AnyIs(word, '"') || AnyIs(word, '\r') || AnyIs(word, '\n'));
 }
 
-template <typename Word> Word Load(const char* at) {
-    Word word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-// Whether a field must be quoted: eight bytes a step, the last eight overlapping; a field of
-// four to seven bytes as two overlapping fours. Fields of a table differ in length: tested
-// so, they take no branch a byte, which would be unforeseeable.
+// Whether a field of eight bytes or more must be quoted: eight bytes a step, the last eight
+// overlapping.
 bool NeedsQuotes(std::string_view text) {
     const std::size_t n = text.size();
-    const char* at = text.data();
-    if (n < 4) {
-        return std::any_of(text.begin(), text.end(),
-                           [](char c) { return kQuoted[static_cast<unsigned char>(c)]; });
-    }
-    if (n < 8) {
-        const auto low = Load<std::uint32_t>(at);
-        const auto high = Load<std::uint32_t>(at + n - 4);
-        return AnyQuoted(low | static_cast<std::uint64_t>(high) << 32);
-    }
+    const auto at = [&](std::size_t i) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        return word;
+    };
     for (std::size_t i = 0; i + 8 < n; i += 8) {
-        if (AnyQuoted(Load<std::uint64_t>(at + i))) return true;
+        if (AnyQuoted(at(i))) return true;
     }
-    return AnyQuoted(Load<std::uint64_t>(at + n - 8));
+    return AnyQuoted(at(n - 8));
 }
 
 // Appends the fields `field(0)` to `field(count - 1)` as a line of CSV.
@@ -272,8 +260,20 @@ void AppendFields(std::size_t count, Field field, std::size_t bytes, std::string
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0) *to++ = ',';
         const std::string_view text = field(i);
-        if (!NeedsQuotes(text)) {
-            if (!text.empty()) std::memcpy(to, text.data(), text.size());
+        if (text.size() < 8) {
+            // A short field is copied as it is tested, a byte at a time; written again if quoted.
+            bool quoted = false;
+            char* at = to;
+            for (const char c : text) {
+                quoted = quoted || kQuoted[static_cast<unsigned char>(c)];
+                *at++ = c;
+            }
+            if (!quoted) {
+                to = at;
+                continue;
+            }
+        } else if (!NeedsQuotes(text)) {
+            std::memcpy(to, text.data(), text.size());
             to += text.size();
             continue;
         }
