@@ -4,9 +4,7 @@
 
 namespace table {
 
-const Cell* Record::Find(std::size_t column) const {
-    // A CSV row has a cell in every column: the cell at the column's own index.
-    if (column < m_cells.size() && m_cells[column].column == column) return &m_cells[column];
+const Cell* Record::FindAmong(std::size_t column) const {
     const auto after = std::upper_bound(
         m_cells.begin(), m_cells.end(), column,
         [](std::size_t wanted, const Cell& cell) { return wanted < cell.column; });

@@ -94,7 +94,11 @@ public:
         return std::string_view(cell.view ? cell.view : m_text.data() + cell.offset, cell.size);
     }
     // The cell that stands for `column`, if one does.
-    const Cell* Find(std::size_t column) const;
+    const Cell* Find(std::size_t column) const {
+        // A CSV row has a cell in every column: the cell at the column's own index.
+        if (column < m_cells.size() && m_cells[column].column == column) return &m_cells[column];
+        return FindAmong(column);
+    }
     // The field at `column`: its cell's text, "" where it has none.
     std::string_view Field(std::size_t column) const {
         const Cell* cell = Find(column);
@@ -116,6 +120,8 @@ public:
     std::vector<std::string> Fields() const;
 
 private:
+    // Find's search of a sparse row.
+    const Cell* FindAmong(std::size_t column) const;
     void CopyFrom(const Record& other);
 
     std::vector<Cell> m_cells;
