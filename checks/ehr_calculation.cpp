@@ -1,5 +1,6 @@
 #include "checks/ehr_calculation.h"
 
+#include <string_view>
 #include <utility>
 
 #include "checks/ehr_rule.h"
@@ -11,13 +12,13 @@ namespace ehr {
 namespace {
 
 // The limit's source by the band of ΣL, α as the standard prints it: written for every row of
-// a schedule, so made once rather than afresh.
-constexpr std::pair<LengthBand, const char*> kSources[] = {
+// a schedule, so made once rather than afresh (and measured once: a view knows its length).
+constexpr std::pair<LengthBand, std::string_view> kSources[] = {
     {LengthBand::UpTo500, "GB 50189-2005 第5.2.8条 EHR2 公式，α=0.0115"},
     {LengthBand::Between, "GB 50189-2005 第5.2.8条 EHR2 公式，α=0.0092"},
     {LengthBand::From1000, "GB 50189-2005 第5.2.8条 EHR2 公式，α=0.0069"}};
 
-const char* SourceOf(double length) {
+std::string_view SourceOf(double length) {
     const LengthBand band = Band(length);
     for (const auto& [each, source] : kSources) {
         if (each == band) return source;
@@ -40,7 +41,7 @@ void Calculate(const Inputs& in, Detail detail, std::span<const std::string> wri
 
     if (detail == Detail::Full) calculation = Calculation{};
     SetOutcome(calculation, actual, allowed, allowed - actual, complies,
-               complies ? kCompliantText : kNonCompliantText);
+               complies ? std::string_view(kCompliantText) : std::string_view(kNonCompliantText));
     calculation.source = SourceOf(in.length);
     if (detail == Detail::Outcome) return;
     calculation.title = kEhrDialog.title;

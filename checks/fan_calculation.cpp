@@ -20,7 +20,7 @@ void Calculate(const Inputs& in, Detail detail, std::span<const std::string> wri
 
     if (detail == Detail::Full) calculation = Calculation{};
     SetOutcome(calculation, unitPower, limit, limit - unitPower, complies,
-               complies ? kCompliantText : kNonCompliantText);
+               complies ? std::string_view(kCompliantText) : std::string_view(kNonCompliantText));
 
     // The allowances of the ticked boxes raise the picked value, each named by its box.
     calculation.source = in.limitSource;

@@ -18,7 +18,7 @@ void Calculate(const Inputs& in, Detail detail, std::span<const std::string> wri
 
     if (detail == Detail::Full) calculation = Calculation{};
     SetOutcome(calculation, ratio, in.maximum, in.maximum - ratio, complies,
-               complies ? kCompliantText : kNonCompliantText);
+               complies ? std::string_view(kCompliantText) : std::string_view(kNonCompliantText));
     calculation.source = in.limitSource;
     if (detail == Detail::Outcome) return;
     calculation.title = kWstEERDialog.title;

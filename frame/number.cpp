@@ -135,7 +135,60 @@ std::optional<double> ReadWholeNumber(std::string_view text) {
     return value;
 }
 
+namespace {
+
+// The commonest cell, up to 15 digits with at most a point and nothing after: its digits, read
+// as whole numbers, are exact in a double, and so is the power of ten they are divided by, so
+// one division rounds correctly, as the general reader does. False for any other text.
+bool ReadShortDecimal(const char* at, const char* end, double& value) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t whole = 0;
+    const auto [point, error] = std::from_chars(at, end, whole);
+    if (error != std::errc() || point - at > 15) return false;
+    if (point == end) {
+        value = static_cast<double>(whole);
+        return true;
+    }
+    std::uint64_t fraction = 0;
+    const auto [stop, fractionError] = std::from_chars(point + 1, end, fraction);
+    const auto decimals = stop - (point + 1);
+    if (*point != '.' || fractionError != std::errc() || stop != end ||
+        (point - at) + decimals > 15)
+        return false;
+    const double power = kPowersOfTen[decimals];
+    value = static_cast<double>(whole * static_cast<std::uint64_t>(power) + fraction) / power;
+    return true;
+}
+
+// The usual cell, digits with at most a point and an e exponent, read by the standard library's
+// correctly rounded reader: false, with `value` untouched, for any other form (a sign aside),
+// which the scan then reads.
+bool ReadPlainNumber(std::string_view text, double& value) {
+    const char* at = text.data();
+    const char* end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    if (at != end && (*at == '-' || *at == '+')) ++at;
+    if (at == end || !IsDigit(*at)) return false;
+    double read = 0;
+    if (ReadShortDecimal(at, end, read)) {
+        value = negative ? -read : read;
+        return true;
+    }
+    const auto [stop, error] = std::from_chars(at, end, read, std::chars_format::general);
+    // Past the range of a double the scan decides; a d exponent is ours alone.
+    if (error != std::errc() || (stop != end && (*stop == 'd' || *stop == 'D'))) return false;
+    for (const char* c = stop; c != end; ++c) {
+        if (!IsCSpace(*c)) return false;
+    }
+    value = negative ? -read : read;
+    return true;
+}
+
+} // namespace
+
 bool ReadWholeNumber(std::string_view text, double& value) {
+    if (ReadPlainNumber(text, value)) return true;
     const Scan scan = ScanLeadingNumber(text);
     if (scan.end == 0)
         return false;
@@ -176,18 +229,26 @@ void FormatFixed6(double value, std::string& out) {
             if (rest > half || (rest == half && (units & 1) != 0))
                 ++units;
         }
-        const auto millionths = static_cast<std::uint64_t>(units);
-        std::array<char, 32> buffer{};
-        char* end = buffer.data();
-        if (std::signbit(value))
-            *end++ = '-';
-        end = std::to_chars(end, buffer.data() + buffer.size(), millionths / 1000000).ptr;
-        *end++ = '.';
-        std::uint64_t decimals = millionths % 1000000;
-        for (int k = 5; k >= 0; --k, decimals /= 10)
-            end[k] = static_cast<char>('0' + decimals % 10);
-        end += 6;
-        out.assign(buffer.data(), end);
+        // Written from the last digit: the six decimals two at a time, the point, the whole part.
+        static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324"
+                                         "25262728293031323334353637383940414243444546474849"
+                                         "50515253545556575859606162636465666768697071727374"
+                                         "75767778798081828384858687888990919293949596979899";
+        std::uint64_t rest = static_cast<std::uint64_t>(units);
+        std::array<char, 32> buffer;
+        char* const end = buffer.data() + buffer.size();
+        char* start = end;
+        for (int k = 0; k < 3; ++k, rest /= 100) {
+            start -= 2;
+            std::memcpy(start, kPairs + 2 * (rest % 100), 2);
+        }
+        *--start = '.';
+        do {
+            *--start = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        if (std::signbit(value)) *--start = '-';
+        out.assign(start, end);
         return;
     }
 #endif

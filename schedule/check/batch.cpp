@@ -267,7 +267,8 @@ private:
     }
 
     // The row written: the carried input fields (numbers marked as such), the inputs written in
-    // the standard's unit, then the results. It keeps its room from row to row.
+    // the standard's unit, then the results. It keeps its room from row to row; what the row read
+    // and the outcome hold it views rather than copies, as both outlive its writing.
     void OutputRow(const table::Record& record, const Outcome& outcome) {
         m_row.Clear(record.line);
         std::size_t k = 0;
@@ -275,8 +276,8 @@ private:
             const std::size_t field = m_layout.carried[j];
             const bool number = m_layout.carriedNumbers[j];
             if (field >= kGivenField) {
-                m_row.Add(k++, FieldText(m_layout, record, field),
-                          number ? table::Kind::Number : table::Kind::Text);
+                m_row.AddView(k++, FieldText(m_layout, record, field),
+                              number ? table::Kind::Number : table::Kind::Text);
                 continue;
             }
             const table::Cell* cell = record.Find(field);
@@ -285,7 +286,7 @@ private:
                                : !m_typed && number ? table::Kind::Number
                                                     : table::Kind::Text;
             if (kind == table::Kind::Percent) kind = table::Kind::Number;
-            m_row.Add(k++, cell ? record.TextOf(*cell) : std::string_view(), kind);
+            m_row.AddView(k++, cell ? record.TextOf(*cell) : std::string_view(), kind);
         }
         for (std::size_t i = 0; i < m_layout.shownKeys.size(); ++i) {
             const std::optional<double> value = i < m_shown.size() ? m_shown[i] : std::nullopt;
@@ -294,12 +295,12 @@ private:
         // The results: the calculation's own figures and words, none for an invalid row.
         const Calculation* calculation = outcome.calculation;
         for (const ResultColumn& column : m_check.resultColumns)
-            m_row.Add(k++, calculation ? std::string_view(calculation->*column.figure) : "",
-                      table::Kind::Number);
-        m_row.Add(k++, calculation ? std::string_view(calculation->verdict) : kInvalidVerdict);
-        m_row.Add(k++, calculation ? std::string_view(calculation->source) : "");
-        m_row.Add(k++, outcome.problem.reason);
-        m_row.Add(k++, outcome.problem.column);
+            m_row.AddView(k++, calculation ? std::string_view(calculation->*column.figure) : "",
+                          table::Kind::Number);
+        m_row.AddView(k++, calculation ? std::string_view(calculation->verdict) : kInvalidVerdict);
+        m_row.AddView(k++, calculation ? std::string_view(calculation->source) : "");
+        m_row.AddView(k++, outcome.problem.reason);
+        m_row.AddView(k++, outcome.problem.column);
     }
 
     const Check& m_check;

@@ -381,11 +381,6 @@ bool HasColumn(const Check& check, std::string_view key) {
                        [&](const CheckInput& input) { return key == input.key; });
 }
 
-std::string_view FieldText(const Layout& layout, const table::Record& record, std::size_t field) {
-    if (field >= kGivenField) return layout.given[field - kGivenField].value;
-    return record.Field(field);
-}
-
 bool SameColumn(const Check& check, std::string_view key, std::string_view other) {
     if (key == other) return true;
     return std::any_of(check.requiredColumns.begin(), check.requiredColumns.end(),

@@ -74,7 +74,11 @@ std::variant<Layout, Problem> ReadHeader(const Check& check, const std::vector<C
                                          const std::vector<Given>& given = {});
 
 // The text of a field of a row: the record's, or a given value.
-std::string_view FieldText(const Layout& layout, const table::Record& record, std::size_t field);
+inline std::string_view FieldText(const Layout& layout, const table::Record& record,
+                                  std::size_t field) {
+    if (field >= kGivenField) return layout.given[field - kGivenField].value;
+    return record.Field(field);
+}
 
 // How far a header goes towards a check: the required inputs its columns (or the values
 // given) supply, those it lacks, and the check's inputs its columns answer to (key, caption).

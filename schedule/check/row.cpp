@@ -61,23 +61,31 @@ std::optional<double> Row::Number(std::string_view column) {
 }
 
 std::optional<double> Row::Number(std::string_view column, const InputPlace* place) {
-    if (place && place->from == InputPlace::From::Derived) return Derived(*place);
-    // A plain double until the end: the optional is made once, not copied at each step.
-    const std::string_view text = View(place);
     double value = 0;
+    if (!Read(column, place, value)) return std::nullopt;
+    return value;
+}
+
+bool Row::Read(std::string_view column, const InputPlace* place, double& value) {
+    if (place && place->from == InputPlace::From::Derived) {
+        const std::optional<double> derived = Derived(*place);
+        value = derived.value_or(0);
+        return derived.has_value();
+    }
+    const std::string_view text = View(place);
     if (text.empty()) {
         Reject(kEmptyCell, column);
-        return std::nullopt;
+        return false;
     }
     if (!ReadWholeNumber(text, value)) {
         Reject(kNotANumber, column);
-        return std::nullopt;
+        return false;
     }
     if (place) {
         if (!place->unit.IsStandard()) value = place->unit.ToStandard(value);
         if (place->shown < kMaxShown) m_shown[place->shown] = value;
     }
-    return value;
+    return true;
 }
 
 std::optional<double> Row::Derived(const InputPlace& place) {
@@ -120,29 +128,37 @@ void Row::CheckRange(std::string_view column, const InputPlace* place, double va
 
 std::optional<double> Row::Positive(std::string_view column, const char* reason) {
     const InputPlace* place = m_layout.Find(column);
-    const std::optional<double> value = Number(column, place);
-    if (value && !(*value > 0)) Reject(reason, column);
-    else if (value) CheckRange(column, place, *value);
+    double value = 0;
+    if (!Read(column, place, value)) return std::nullopt;
+    if (!(value > 0))
+        Reject(reason, column);
+    else
+        CheckRange(column, place, value);
     return value;
 }
 
 std::optional<double> Row::NotNegative(std::string_view column) {
     const InputPlace* place = m_layout.Find(column);
-    const std::optional<double> value = Number(column, place);
-    if (value && *value < 0) Reject(kNegative, column);
-    else if (value) CheckRange(column, place, *value);
+    double value = 0;
+    if (!Read(column, place, value)) return std::nullopt;
+    if (value < 0)
+        Reject(kNegative, column);
+    else
+        CheckRange(column, place, value);
     return value;
 }
 
 std::optional<double> Row::Percentage(std::string_view column, const char* message) {
     const InputPlace* place = m_layout.Find(column);
-    const std::optional<double> value = Number(column, place);
-    if (!value) return value;
-    if (!EfficiencyAccepted(*value)) Reject(message, column);
+    double value = 0;
+    if (!Read(column, place, value)) return std::nullopt;
+    if (!EfficiencyAccepted(value)) Reject(message, column);
     // The dialogs take a little below 0 as 0; a negative efficiency would give a negative
     // ratio, and a verdict of 符合.
-    else if (*value < 0) Reject(kNegative, column);
-    else CheckRange(column, place, *value);
+    else if (value < 0)
+        Reject(kNegative, column);
+    else
+        CheckRange(column, place, value);
     return value;
 }
 

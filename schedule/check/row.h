@@ -75,6 +75,9 @@ private:
     // Each input is looked up in the layout once a reading: these take its place.
     std::string_view View(const InputPlace* place) const;
     std::optional<double> Number(std::string_view column, const InputPlace* place);
+    // The same into `value`, false where it cannot be read: the rows' many readings pass a
+    // plain double, not an optional through memory at each step.
+    bool Read(std::string_view column, const InputPlace* place, double& value);
     // Within its term's range, else the problem: a value no equipment has is a unit written
     // wrong, or a slip.
     void CheckRange(std::string_view column, const InputPlace* place, double value);

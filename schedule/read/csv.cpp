@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace csv {
@@ -9,6 +11,48 @@ namespace csv {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Eight bytes looked at in one step.
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+
+// The high bit of the bytes of `word` below `n` (at most 0x80). The lowest is exact; above it
+// a byte may be marked that is not.
+std::uint64_t BytesBelow(std::uint64_t word, unsigned char n) {
+    return (word - kOnes * n) & ~word & (kOnes * 0x80);
+}
+bool AnyBelow(std::uint64_t word, unsigned char n) {
+    return BytesBelow(word, n) != 0;
+}
+bool AnyIs(std::uint64_t word, char c) {
+    return AnyBelow(word ^ (kOnes * static_cast<unsigned char>(c)), 1);
+}
+
+bool IsSeparator(char c) {
+    return c == ',' || c == '\n' || c == '\r';
+}
+
+// Where the unquoted field at `i` ends: at its separator or line end, else at the end of
+// `text`. Every separator is below '-': the first byte below it is found eight bytes a step,
+// without a branch a byte (fields of varying length make such branches unforeseeable).
+std::size_t FieldEnd(std::string_view text, std::size_t i) {
+    if constexpr (std::endian::native == std::endian::little) {
+        while (i + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            const std::uint64_t below = BytesBelow(word, '-');
+            if (below == 0) {
+                i += 8;
+                continue;
+            }
+            i += static_cast<std::size_t>(std::countr_zero(below)) / 8;
+            if (IsSeparator(text[i])) return i;
+            ++i;
+        }
+    }
+    while (i < text.size() && !IsSeparator(text[i]))
+        ++i;
+    return i;
+}
 
 // All of a text in memory, as one piece.
 class StringSource : public table::TextSource {
@@ -82,6 +126,42 @@ Parsed ParseRecord(std::string_view text, bool atEnd, std::size_t& at, int& line
     }
 }
 
+// The common record, taken apart without a copy: every field a view of `text`. False, with
+// nothing taken, where the record needs ParseRecord: a doubled quote, text after a closing
+// quote, or the end of `text` before the record's.
+bool ViewRecord(std::string_view text, std::size_t& at, int& lines, table::Record& record) {
+    const std::size_t n = text.size();
+    std::size_t i = at;
+    int passed = 0;
+    record.Clear(lines);
+    for (std::size_t column = 0;; ++column) {
+        std::size_t end = i;
+        if (i < n && text[i] == '"') {
+            const std::size_t quote = text.find('"', i + 1);
+            if (quote == std::string_view::npos || quote + 1 >= n) return false;
+            const char after = text[quote + 1];
+            if (after != ',' && after != '\n' && after != '\r') return false;
+            const std::string_view field = text.substr(i + 1, quote - i - 1);
+            passed += static_cast<int>(std::count(field.begin(), field.end(), '\n'));
+            record.AddView(column, field);
+            end = quote + 1;
+        } else {
+            end = FieldEnd(text, i);
+            if (end == n) return false;
+            record.AddView(column, text.substr(i, end - i));
+        }
+        i = end + 1;
+        if (text[end] == ',') continue;
+        if (text[end] == '\r') {
+            if (i == n) return false;
+            if (text[i] == '\n') ++i;
+        }
+        at = i;
+        lines += passed + 1;
+        return true;
+    }
+}
+
 } // namespace
 
 Reader::Reader(table::TextSource& text) : m_source(text) {}
@@ -111,7 +191,10 @@ bool Reader::Next(table::Record& record) {
         if (m_at == m_buffer.size() && m_ended) break;
         const int line = m_line;
         const std::string_view text(m_buffer);
-        switch (ParseRecord(text, m_ended, m_at, m_line, record)) {
+        const Parsed parsed = ViewRecord(text, m_at, m_line, record)
+                                  ? Parsed::Record
+                                  : ParseRecord(text, m_ended, m_at, m_line, record);
+        switch (parsed) {
         case Parsed::Record:
             // Blank lines carry nothing.
             if (record.Cells().size() == 1 && record.Bytes() == 0) continue;
@@ -145,6 +228,28 @@ constexpr auto kQuoted = [] {
     return quoted;
 }();
 
+// Whether eight bytes hold a character that asks for quotes. All of them are below '-', and
+// most bytes of a field (digits, letters, Chinese) are not: one test mostly answers.
+bool AnyQuoted(std::uint64_t word) {
+    return AnyBelow(word, '-') &&
+           (AnyIs(word, ',') || AnyIs(word, '"') || AnyIs(word, '\r') || AnyIs(word, '\n'));
+}
+
+// Whether a field of eight bytes or more must be quoted: eight bytes a step, the last eight
+// overlapping.
+bool NeedsQuotes(std::string_view text) {
+    const std::size_t n = text.size();
+    const auto at = [&](std::size_t i) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        return word;
+    };
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        if (AnyQuoted(at(i))) return true;
+    }
+    return AnyQuoted(at(n - 8));
+}
+
 // Appends the fields `field(0)` to `field(count - 1)` as a line of CSV.
 template <typename Field>
 void AppendFields(std::size_t count, Field field, std::size_t bytes, std::string& out) {
@@ -155,18 +260,34 @@ void AppendFields(std::size_t count, Field field, std::size_t bytes, std::string
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0) *to++ = ',';
         const std::string_view text = field(i);
-        const bool quoted = std::any_of(text.begin(), text.end(), [](char c) {
-            return kQuoted[static_cast<unsigned char>(c)];
-        });
-        if (!quoted) {
-            if (!text.empty()) std::memcpy(to, text.data(), text.size());
+        if (text.size() < 8) {
+            // A short field is copied as it is tested, a byte at a time; written again if quoted.
+            bool quoted = false;
+            char* at = to;
+            for (const char c : text) {
+                quoted = quoted || kQuoted[static_cast<unsigned char>(c)];
+                *at++ = c;
+            }
+            if (!quoted) {
+                to = at;
+                continue;
+            }
+        } else if (!NeedsQuotes(text)) {
+            std::memcpy(to, text.data(), text.size());
             to += text.size();
             continue;
         }
+        // Quoted: each piece up to a quote copied whole, the quote doubled.
         *to++ = '"';
-        for (const char c : text) {
-            if (c == '"') *to++ = '"';
-            *to++ = c;
+        for (std::string_view rest = text;;) {
+            const std::size_t quote = rest.find('"');
+            const std::size_t piece = std::min(quote, rest.size());
+            if (piece > 0) std::memcpy(to, rest.data(), piece);
+            to += piece;
+            if (quote == std::string_view::npos) break;
+            *to++ = '"';
+            *to++ = '"';
+            rest.remove_prefix(quote + 1);
         }
         *to++ = '"';
     }

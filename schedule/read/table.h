@@ -21,29 +21,45 @@ enum class Kind : unsigned char { Text, Number, Date, Boolean, Error, Percent };
 enum class Copy : unsigned char { None, FromAbove, FromLeft };
 
 // One cell of a record: its columns (one, or several for copies across a merged range), its
-// text in the record's buffer, its kind and whether it is a merged range's copy.
+// text (in the record's buffer, or a view of text held elsewhere), its kind and whether it is a
+// merged range's copy.
 struct Cell {
     std::uint32_t column; // from 0
     std::uint32_t last;   // the last column it stands for; `column` but for copies across
-    std::uint32_t offset;
+    std::uint32_t offset; // in the record's buffer, for a cell whose text it holds
     std::uint32_t size;
     Kind kind;
     Copy copy;
+    const char* view = nullptr; // the text held elsewhere, for a cell added as a view
 };
 
 // One row of a schedule: the cells it has, in column order, their texts in one buffer. A cell a
 // row does not have reads as empty, so a row with one cell far to the right costs no more than
 // one with a cell in its first column. Sources fill a record again for each row, so that reading
 // a long schedule allocates nothing once the first rows have been read.
+// A cell may be a view of text the record does not hold (a reader's buffer, a result): it is
+// valid as long as that text is, which for a source's records is until its next Next. A copy
+// of a record holds all its texts itself.
 class Record {
 public:
     int line = 0; // where the record starts in its file (a workbook's row number), from 1
+
+    Record() = default;
+    Record(const Record& other) { CopyFrom(other); }
+    Record& operator=(const Record& other) {
+        if (this != &other) CopyFrom(other);
+        return *this;
+    }
+    Record(Record&&) = default;
+    Record& operator=(Record&&) = default;
 
     // Empties the record for the row at `line`; its room stays.
     void Clear(int newLine) {
         line = newLine;
         m_cells.clear();
         m_text.clear();
+        m_closed = 0;
+        m_bytes = 0;
     }
     // Adds a cell right of those it has.
     void Add(std::size_t column, std::string_view text, Kind kind = Kind::Text,
@@ -59,18 +75,30 @@ public:
     // Building a cell's text in place: append it to Text(), then Close it as the next cell.
     std::string& Text() { return m_text; }
     void Close(std::size_t column, Kind kind = Kind::Text, Copy copy = Copy::None) {
-        const auto start = m_cells.empty() ? 0u : m_cells.back().offset + m_cells.back().size;
         const auto at = static_cast<std::uint32_t>(column);
-        m_cells.push_back(
-            {at, at, start, static_cast<std::uint32_t>(m_text.size() - start), kind, copy});
+        const auto size = static_cast<std::uint32_t>(m_text.size() - m_closed);
+        m_cells.push_back({at, at, m_closed, size, kind, copy});
+        m_closed = static_cast<std::uint32_t>(m_text.size());
+        m_bytes += size;
+    }
+    // Adds a cell right of those it has whose text stays where it is: nothing is copied.
+    void AddView(std::size_t column, std::string_view text, Kind kind = Kind::Text) {
+        const auto at = static_cast<std::uint32_t>(column);
+        const auto size = static_cast<std::uint32_t>(text.size());
+        m_cells.push_back({at, at, 0, size, kind, Copy::None, text.data()});
+        m_bytes += size;
     }
 
     std::span<const Cell> Cells() const { return m_cells; }
     std::string_view TextOf(const Cell& cell) const {
-        return std::string_view(m_text).substr(cell.offset, cell.size);
+        return std::string_view(cell.view ? cell.view : m_text.data() + cell.offset, cell.size);
     }
     // The cell that stands for `column`, if one does.
-    const Cell* Find(std::size_t column) const;
+    const Cell* Find(std::size_t column) const {
+        // A CSV row has a cell in every column: the cell at the column's own index.
+        if (column < m_cells.size() && m_cells[column].column == column) return &m_cells[column];
+        return FindAmong(column);
+    }
     // The field at `column`: its cell's text, "" where it has none.
     std::string_view Field(std::size_t column) const {
         const Cell* cell = Find(column);
@@ -86,14 +114,20 @@ public:
     }
     // One past the last column it has a cell for.
     std::size_t Width() const { return m_cells.empty() ? 0 : m_cells.back().last + 1; }
-    // The bytes of text it holds.
-    std::size_t Bytes() const { return m_text.size(); }
+    // The bytes of text its cells have.
+    std::size_t Bytes() const { return m_bytes; }
     // Every field from the first column to the last, "" where it has no cell.
     std::vector<std::string> Fields() const;
 
 private:
+    // Find's search of a sparse row.
+    const Cell* FindAmong(std::size_t column) const;
+    void CopyFrom(const Record& other);
+
     std::vector<Cell> m_cells;
     std::string m_text;
+    std::uint32_t m_closed = 0; // the end of the last cell's text in m_text
+    std::size_t m_bytes = 0;
 };
 
 // A record of these fields, one cell each.

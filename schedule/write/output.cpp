@@ -48,8 +48,17 @@ bool Output::Restart(std::string& message) {
 
 bool Output::Write(std::string_view bytes) {
     if (m_failed) return false;
+    // A block as large as the buffer goes on as it is, not copied into it first.
+    if (m_buffer.empty() && bytes.size() >= kBufferSize && !m_terminal) return Send(bytes);
     m_buffer.append(bytes);
     return m_buffer.size() < kBufferSize || Flush();
+}
+
+bool Output::Send(std::string_view bytes) {
+    m_failed = m_spool          ? !m_spool->Write(bytes, m_reason)
+               : m_path.empty() ? !sys::WriteStandardOutput(bytes, m_reason)
+                                : !m_file.Write(bytes, m_reason);
+    return !m_failed;
 }
 
 bool Output::Flush(bool last) {
@@ -65,9 +74,7 @@ bool Output::Flush(bool last) {
         return !m_failed;
     }
     if (!m_failed && !m_buffer.empty()) {
-        m_failed = m_spool                ? !m_spool->Write(m_buffer, m_reason)
-                   : m_path.empty()       ? !sys::WriteStandardOutput(m_buffer, m_reason)
-                                          : !m_file.Write(m_buffer, m_reason);
+        Send(m_buffer);
         m_buffer.clear();
     }
     return !m_failed;

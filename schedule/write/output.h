@@ -35,6 +35,8 @@ public:
 private:
     // Writes what is buffered; a terminal's text waits for a character cut off, unless `last`.
     bool Flush(bool last = false);
+    // Hands bytes to the file, standard output or the spool.
+    bool Send(std::string_view bytes);
     std::string Message() const;
 
     std::string m_path; // empty for standard output

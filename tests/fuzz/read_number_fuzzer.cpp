@@ -1,7 +1,8 @@
 // ReadNumber against an independent model of the leading-number rule: a small scanner that cuts
 // the leading number out of the text, maps the exponent letters d/D to e and hands it to the C
-// library's strtod in the C locale. Any difference, or a crash, is a failure. The value's "%f"
-// text is also compared with the C library's.
+// library's strtod in the C locale. Any difference, or a crash, is a failure. ReadWholeNumber
+// must take exactly the texts whose leading number is followed by white space only, with the
+// same value; the value's "%f" text is also compared with the C library's.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -22,7 +23,8 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-double ModelRead(std::string_view text) {
+// `end`: just past the leading number, where there is one.
+double ModelRead(std::string_view text, std::size_t& end) {
     enum class State { Space, Sign, Mantissa, ExponentLetter, ExponentSign, ExponentDigits, Done };
     std::string number;     // what strtod gets
     std::string exponent;   // held back until it has a digit
@@ -48,9 +50,11 @@ double ModelRead(std::string_view text) {
             if (IsDigit(c)) {
                 number += c;
                 mantissaDigit = true;
+                end = i + 1;
             } else if (c == '.' && !point) {
                 number += c;
                 point = true;
+                end = i + 1;
             } else if (mantissaDigit && (c == 'e' || c == 'E' || c == 'd' || c == 'D')) {
                 exponent = "e";
                 state = State::ExponentLetter;
@@ -75,6 +79,7 @@ double ModelRead(std::string_view text) {
         case State::ExponentDigits:
             if (IsDigit(c)) {
                 exponent += c;
+                end = i + 1;
             } else {
                 number += exponent;
                 state = State::Done;
@@ -84,8 +89,10 @@ double ModelRead(std::string_view text) {
             break;
         }
     }
-    if (!mantissaDigit)
+    if (!mantissaDigit) {
+        end = 0;
         return 0.0;
+    }
     return std::strtod(number.c_str(), nullptr);
 }
 
@@ -99,10 +106,21 @@ double ModelRead(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::size_t end = 0;
     const double ours = ReadNumber(text);
-    const double model = ModelRead(text);
+    const double model = ModelRead(text, end);
     if (std::isnan(ours) || std::memcmp(&ours, &model, sizeof ours) != 0)
         Fail("ReadNumber differs", text, ours, model);
+
+    bool whole = end > 0;
+    for (std::size_t i = end; whole && i < text.size(); ++i)
+        whole = IsSpace(text[i]);
+    double read = 0;
+    if (ReadWholeNumber(text, read) != whole)
+        Fail(whole ? "ReadWholeNumber refuses a number" : "ReadWholeNumber takes no number", text,
+             read, model);
+    if (whole && std::memcmp(&read, &model, sizeof read) != 0)
+        Fail("ReadWholeNumber differs", text, read, model);
 
     char expected[512];
     std::snprintf(expected, sizeof expected, "%f", ours);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "checks/cop_rule.h"
 #include "schedule/check/batch.h"
@@ -168,6 +170,83 @@ TEST(Csv, ReadsWhatSpreadsheetsWrite) {
 
     EXPECT_EQ(csv::FormatRecord({"plain", "a,b", "say \"hi\"", "two\nlines", ""}),
               "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\n");
+}
+
+// A text handed on a few bytes at a time, as a file read in pieces: records cut by the ends.
+class PieceSource : public table::TextSource {
+public:
+    PieceSource(std::string_view text, std::size_t piece) : m_text(text), m_piece(piece) {}
+    bool Read(std::string& text) override {
+        if (m_text.empty()) return false;
+        const std::size_t size = std::min(m_piece, m_text.size());
+        text.append(m_text.substr(0, size));
+        m_text.remove_prefix(size);
+        return true;
+    }
+    const std::optional<table::ReadError>& Error() const override { return m_error; }
+
+private:
+    std::string_view m_text;
+    std::size_t m_piece;
+    std::optional<table::ReadError> m_error;
+};
+
+TEST(Csv, RecordsCutByTheReadsAndKeptPastTheNextAreWhole) {
+    const std::string text = "name,\"q\",n\r\n"
+                             "P-1,\"a,b\",1.5\r\n"
+                             "P-2,\"two\nlines\",2\n"
+                             "P-3,\"x\"y,3\r"
+                             "P-4,\"\"\"hi\"\"\",4\n"
+                             "P-5,,5\n"
+                             "P-6 x+y \"z\" (a/b),1 2,6";
+    const std::vector<std::vector<std::string>> whole = batch::testing::ReadRecords(text);
+    ASSERT_EQ(whole.size(), 7u);
+    EXPECT_EQ(whole[2], (std::vector<std::string>{"P-2", "two\nlines", "2"}));
+    EXPECT_EQ(whole[3], (std::vector<std::string>{"P-3", "xy", "3"}));
+    EXPECT_EQ(whole[4], (std::vector<std::string>{"P-4", "\"hi\"", "4"}));
+    EXPECT_EQ(whole[6], (std::vector<std::string>{"P-6 x+y \"z\" (a/b)", "1 2", "6"}));
+    for (std::size_t piece = 1; piece <= 9; ++piece) {
+        PieceSource source(text, piece);
+        csv::Reader reader(source);
+        std::vector<table::Record> kept; // copies, read again once the reader has moved on
+        std::vector<int> lines;
+        for (table::Record record; reader.Next(record);) {
+            kept.push_back(record);
+            lines.push_back(record.line);
+        }
+        ASSERT_FALSE(reader.Error()) << piece;
+        std::vector<std::vector<std::string>> read;
+        for (const table::Record& record : kept)
+            read.push_back(record.Fields());
+        EXPECT_EQ(read, whole) << "pieces of " << piece;
+        EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 5, 6, 7, 8})) << piece;
+    }
+}
+
+TEST(Csv, AFieldIsQuotedForItsSpecialCharacterWhereverItStands) {
+    // Fields of every length around eight bytes, the character in every place, beside plain
+    // text, spaces and Chinese (whose bytes are all above those the quotes are for).
+    for (const char special : {',', '"', '\r', '\n', ' ', '-', '+'}) {
+        for (std::size_t length = 1; length <= 20; ++length) {
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string field;
+                while (field.size() < length)
+                    field += "符a1.";
+                field.resize(length);
+                field[at] = special;
+                const bool quoted =
+                    special == ',' || special == '"' || special == '\r' || special == '\n';
+                std::string expected = field;
+                if (quoted) {
+                    expected.clear();
+                    for (const char c : field)
+                        expected += c == '"' ? std::string("\"\"") : std::string(1, c);
+                    expected = "\"" + expected + "\"";
+                }
+                EXPECT_EQ(csv::FormatRecord({"x", field}), "x," + expected + "\n") << field;
+            }
+        }
+    }
 }
 
 } // namespace
