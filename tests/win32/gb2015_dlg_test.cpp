@@ -43,40 +43,32 @@ void CheckLibr(CLibrDlg& dlg, const char* cooling, const char* heating) {
     PressKey(dlg, IDC_LIBR_HEATING, Key::Enter);
 }
 
+// Each case in a dialog of its own: its verdict in its colour, and no message.
+template <class TDialog, class Case, std::size_t N>
+void ExpectVerdicts(const Case (&cases)[N], int verdictId, void (*check)(TDialog&, const Case&)) {
+    for (const Case& c : cases) {
+        MessageLog log;
+        TDialog dlg;
+        RunModal(dlg, [&] {
+            check(dlg, c);
+            EXPECT_EQ(Text(dlg, verdictId), c.verdict);
+            EXPECT_EQ(VerdictColour(dlg, verdictId), c.colour);
+            Click(dlg, IDCANCEL);
+        });
+        EXPECT_TRUE(log.texts.empty());
+    }
+}
+
 TEST(Gb2015Dialogs, JudgeEachCaseInItsColour) {
-    for (const dialog_cases::EerCase& c : dialog_cases::kEerCases) {
-        MessageLog log;
-        CEerDlg dlg;
-        RunModal(dlg, [&] {
-            CheckEer(dlg, c);
-            EXPECT_EQ(Text(dlg, IDC_EER_VERDICT), c.verdict);
-            EXPECT_EQ(VerdictColour(dlg, IDC_EER_VERDICT), c.colour);
-            Click(dlg, IDCANCEL);
-        });
-        EXPECT_TRUE(log.texts.empty());
-    }
-    for (const dialog_cases::IplvCase& c : dialog_cases::kIplvCases) {
-        MessageLog log;
-        CIplvDlg dlg;
-        RunModal(dlg, [&] {
-            CheckIplv(dlg, c.capacity, c.iplv, c.zone);
-            EXPECT_EQ(Text(dlg, IDC_IPLV_VERDICT), c.verdict);
-            EXPECT_EQ(VerdictColour(dlg, IDC_IPLV_VERDICT), c.colour);
-            Click(dlg, IDCANCEL);
-        });
-        EXPECT_TRUE(log.texts.empty());
-    }
-    for (const dialog_cases::LibrCase& c : dialog_cases::kLibrCases) {
-        MessageLog log;
-        CLibrDlg dlg;
-        RunModal(dlg, [&] {
-            CheckLibr(dlg, c.cooling, c.heating);
-            EXPECT_EQ(Text(dlg, IDC_LIBR_VERDICT), c.verdict);
-            EXPECT_EQ(VerdictColour(dlg, IDC_LIBR_VERDICT), c.colour);
-            Click(dlg, IDCANCEL);
-        });
-        EXPECT_TRUE(log.texts.empty());
-    }
+    ExpectVerdicts<CEerDlg>(dialog_cases::kEerCases, IDC_EER_VERDICT, &CheckEer);
+    ExpectVerdicts<CIplvDlg>(dialog_cases::kIplvCases, IDC_IPLV_VERDICT,
+                             +[](CIplvDlg& dlg, const dialog_cases::IplvCase& c) {
+                                 CheckIplv(dlg, c.capacity, c.iplv, c.zone);
+                             });
+    ExpectVerdicts<CLibrDlg>(dialog_cases::kLibrCases, IDC_LIBR_VERDICT,
+                             +[](CLibrDlg& dlg, const dialog_cases::LibrCase& c) {
+                                 CheckLibr(dlg, c.cooling, c.heating);
+                             });
 }
 
 TEST(Gb2015Dialogs, RefuseWithTheFieldAtFaultFocused) {
