@@ -1,7 +1,10 @@
 #include "app/check_app.h"
 
 #include "checks/cop_dlg.h"
+#include "checks/eer_dlg.h"
 #include "checks/ehr_dlg.h"
+#include "checks/iplv_dlg.h"
+#include "checks/libr_dlg.h"
 #include "checks/pcl_dlg.h"
 #include "checks/wst_eer_dlg.h"
 #include "platform/message_box.h"
@@ -26,6 +29,9 @@ const CheckEntry kChecks[] = {
     {"CopDlg", &RunCheck<CCopDlg>},
     {"PclDlg", &RunCheck<CPclDlg>},
     {"EhrDlg", &RunCheck<CEhrDlg>},
+    {"EerDlg", &RunCheck<CEerDlg>},
+    {"IplvDlg", &RunCheck<CIplvDlg>},
+    {"LibrDlg", &RunCheck<CLibrDlg>},
 };
 
 } // namespace

@@ -1,10 +1,8 @@
 #include "checks/wst_eer_dlg.h"
 
-#include "about/about_dlg.h"
+#include "checks/about_entry.h"
 #include "checks/water_calculation.h"
 #include "checks/water_rule.h"
-#include "platform/app.h"
-#include "res/strings.h"
 #include "res/dialogs.h"
 
 namespace {
@@ -12,7 +10,7 @@ const LimitQuery kQuery = {IDC_WST_QUERY, water::kTableTitle, IDC_WST_LIMIT_LABE
 }
 
 CWstEERDlg::CWstEERDlg(CWnd* pParent)
-    : CLimitCheckDlg(kWstEERDialog, IDC_WST_VERDICT, kQuery, pParent), m_hIcon(AfxLoadIcon(IDR_MAINFRAME)) {}
+    : CLimitCheckDlg(kWstEERDialog, IDC_WST_VERDICT, kQuery, pParent) {}
 
 void CWstEERDlg::DoDataExchange(CDataExchange* pDX) {
     CLimitCheckDlg::DoDataExchange(pDX);
@@ -23,25 +21,13 @@ void CWstEERDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CWstEERDlg::OnInitCheck() {
-    if (CMenu* pSysMenu = GetSystemMenu(false)) {
-        const CString about = LoadResString(IDS_ABOUTBOX);
-        if (!about.empty()) {
-            pSysMenu->AppendMenu(MF_SEPARATOR);
-            pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about.c_str());
-        }
-    }
-    SetIcon(m_hIcon, true);
-    SetIcon(m_hIcon, false);
+    AddAboutEntry(*this);
     CLimitCheckDlg::OnInitCheck();
 }
 
 void CWstEERDlg::OnSysCommand(unsigned nID) {
-    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
-        CAboutDlg dlgAbout;
-        dlgAbout.DoModal();
-        return;
-    }
-    CLimitCheckDlg::OnSysCommand(nID);
+    if (!OpenAboutFor(nID))
+        CLimitCheckDlg::OnSysCommand(nID);
 }
 
 void CWstEERDlg::OnOK() {

@@ -20,5 +20,4 @@ private:
     CEdit m_editResult;
     CEdit m_editEfficiency;
     CEdit m_editHead;
-    HICON m_hIcon;
 };

@@ -10,6 +10,9 @@ extern const DialogTemplate kWstEERDialog; // 102
 extern const DialogTemplate kCopDialog; // 129
 extern const DialogTemplate kPclDialog; // 130
 extern const DialogTemplate kEhrDialog; // 131
+extern const DialogTemplate kEerDialog; // 132
+extern const DialogTemplate kIplvDialog; // 133
+extern const DialogTemplate kLibrDialog; // 134
 extern const DialogTemplate kProjectNameDialog; // 140
 
 // The text of the template's control with this ID, or "" when it has none.

@@ -61,6 +61,34 @@ constexpr int IDC_EHR_ALPHA_SHORT = 1053;
 constexpr int IDC_EHR_ALPHA_LONG = 1054;
 constexpr int IDC_EHR_ALPHA_MIDDLE = 1055;
 
+// Unitary, ducted and rooftop units' EER (GB 50189-2015 Table 4.2.14).
+constexpr int IDD_EER_DIALOG = 132;
+constexpr int IDC_EER_ZONE = 1502;
+constexpr int IDC_EER_BASIS = 1503;
+constexpr int IDC_EER_COOLING = 1506;
+constexpr int IDC_EER_DUCT = 1508;
+constexpr int IDC_EER_CAPACITY = 1510;
+constexpr int IDC_EER_VALUE = 1512;
+constexpr int IDC_EER_VERDICT = 1514;
+constexpr int IDC_EER_QUERY = 1515;
+
+// Multi-split units' IPLV(C) (GB 50189-2015 Table 4.2.17).
+constexpr int IDD_IPLV_DIALOG = 133;
+constexpr int IDC_IPLV_ZONE = 1522;
+constexpr int IDC_IPLV_BASIS = 1523;
+constexpr int IDC_IPLV_CAPACITY = 1526;
+constexpr int IDC_IPLV_VALUE = 1528;
+constexpr int IDC_IPLV_VERDICT = 1530;
+constexpr int IDC_IPLV_QUERY = 1531;
+
+// Direct-fired lithium-bromide absorption units (GB 50189-2015 4.2.19).
+constexpr int IDD_LIBR_DIALOG = 134;
+constexpr int IDC_LIBR_COOLING = 1542;
+constexpr int IDC_LIBR_HEATING = 1544;
+constexpr int IDC_LIBR_COOLING_CONDITIONS = 1546;
+constexpr int IDC_LIBR_HEATING_CONDITIONS = 1547;
+constexpr int IDC_LIBR_VERDICT = 1550;
+
 // The project's name for a 计算书 (the 设备表校核 window).
 constexpr int IDD_PROJECT_NAME = 140;
 constexpr int IDC_PROJECT_NAME_LABEL = 1060;

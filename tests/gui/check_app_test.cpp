@@ -27,6 +27,10 @@ TEST(CheckApp, AnswersEachArgumentVector) {
         {{"zembrook", "CopDlg"}, nullptr, 0, "冷水机组制冷性能系数(COP)"},
         {{"zembrook", "PclDlg"}, nullptr, 0, "风机单位风量耗功率限值"},
         {{"zembrook", "EhrDlg"}, nullptr, 0, "水泵耗电输热比(EHR)"},
+        {{"zembrook", "EerDlg"}, nullptr, 0, "单元式空调机能效比(EER)"},
+        {{"zembrook", "IplvDlg"}, nullptr, 0, "多联机综合部分负荷性能系数 IPLV(C)"},
+        {{"zembrook", "LibrDlg"}, nullptr, 0, "直燃型溴化锂吸收式机组性能系数"},
+        {{"zembrook", "eerdlg"}, "程序参数错误！", 2},
     };
     for (const ArgumentCase& c : cases) {
         CCheckApp app;

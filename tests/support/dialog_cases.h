@@ -74,6 +74,63 @@ inline constexpr CopBand kCopBands[] = {
      random_use::Colour::DarkGreen},
 };
 
+// GB 50189-2015's dialogs. A unitary unit by its lists' items (cooling 0 风冷, 1 水冷; duct 0
+// 不接风管, 1 接风管; zone 0 （未选）, then the tables' order: 1 严寒A、B区 … 6 夏热冬暖地区)
+// against its cell of Table 4.2.14.
+struct EerCase {
+    int cooling;
+    int duct;
+    const char* capacity;
+    const char* eer;
+    int zone;
+    const char* verdict;
+    random_use::Colour colour;
+};
+inline constexpr EerCase kEerCases[] = {
+    // 风冷/不接风管/7.1<CC≤14.0/严寒A、B区 2.70, at the band's upper edge.
+    {0, 0, "14", "2.70", 1, "能效比限值为2.700000，实际能效比大于或等于限值，符合！", random_use::Colour::DarkGreen},
+    // 水冷/接风管/CC>14.0/夏热冬暖地区 3.20.
+    {1, 1, "14.0001", "3.19", 6, "能效比限值为3.200000，实际能效比小于限值，不符合！", random_use::Colour::Red},
+    // 风冷/接风管/7.1<CC≤14.0/夏热冬冷地区 2.60, short of it by less than the tolerance.
+    {0, 1, "7.2", "2.5999995", 5, "能效比限值为2.600000，实际能效比大于或等于限值，符合！",
+     random_use::Colour::DarkGreen},
+};
+// Table 4.2.14 starts above 7.1 kW.
+inline constexpr char kEerBelowTable[] = "名义制冷量CC≤7.1kW，不在表4.2.14之内";
+
+// A multi-split unit against its cell of Table 4.2.17 (zone: the list's item, as above).
+struct IplvCase {
+    const char* capacity;
+    const char* iplv;
+    int zone;
+    const char* verdict;
+    random_use::Colour colour;
+};
+inline constexpr IplvCase kIplvCases[] = {
+    // CC≤28/寒冷地区 3.90, at the band's upper edge.
+    {"28", "3.90", 4, "IPLV(C)限值为3.900000，实际IPLV(C)大于或等于限值，符合！", random_use::Colour::DarkGreen},
+    // CC>84/夏热冬暖地区 3.80.
+    {"84.5", "3.79", 6, "IPLV(C)限值为3.800000，实际IPLV(C)小于限值，不符合！", random_use::Colour::Red},
+};
+
+// A direct-fired absorption unit judged on the figures given (1.20 cooling, 0.90 heating).
+struct LibrCase {
+    const char* cooling;
+    const char* heating;
+    const char* verdict;
+    random_use::Colour colour;
+};
+inline constexpr LibrCase kLibrCases[] = {
+    {"1.20", "", "制冷性能系数限值为1.200000，实际制冷性能系数大于或等于限值，符合！", random_use::Colour::DarkGreen},
+    {"  ", "0.89", "供热性能系数限值为0.900000，实际供热性能系数小于限值，不符合！", random_use::Colour::Red},
+    {"1.25", " 0.85 ",
+     "制冷性能系数限值为1.200000，实际制冷性能系数大于或等于限值；"
+     "供热性能系数限值为0.900000，实际供热性能系数小于限值，不符合！",
+     random_use::Colour::Red},
+};
+
+inline constexpr char kChooseZoneMessage[] = "请选择气候区";
+
 // What 复制计算过程 copies after a check, worked out by hand: the dialog's title, each input under
 // its caption, the formulas with the values put in, the limit and its source, margin, verdict.
 
@@ -126,6 +183,40 @@ inline constexpr char kWaterBlock[] =
     "限值：0.024100（表5.3.27 空调冷水管道）\n"
     "余量：限值 - ER = 0.004026\n"
     "结论：计算输送能效比小于最大输送能效比！符合！";
+
+// EER: 水冷, 不接风管, 10 kW, EER 3.5, 寒冷地区: exactly the cell's 3.50.
+inline constexpr char kEerBlock[] =
+    "单元式空调机能效比(EER)\n"
+    "冷却方式：水冷\n"
+    "送风方式：不接风管\n"
+    "名义制冷量(kW)：10\n"
+    "能效比EER(W/W)：3.5\n"
+    "气候区：寒冷地区\n"
+    "限值：3.500000（GB 50189-2015 表4.2.14 水冷/不接风管/7.1<CC≤14.0/寒冷地区）\n"
+    "余量：EER - 限值 = 0.000000\n"
+    "结论：能效比限值为3.500000，实际能效比大于或等于限值，符合！";
+
+// IPLV(C): 100 kW, 3.7, 夏热冬冷地区, against 3.80.
+inline constexpr char kIplvBlock[] =
+    "多联机综合部分负荷性能系数 IPLV(C)\n"
+    "名义制冷量(kW)：100\n"
+    "综合部分负荷性能系数IPLV(C)：3.7\n"
+    "气候区：夏热冬冷地区\n"
+    "限值：3.800000（GB 50189-2015 表4.2.17 CC>84/夏热冬冷地区）\n"
+    "余量：IPLV(C) - 限值 = -0.100000\n"
+    "结论：IPLV(C)限值为3.800000，实际IPLV(C)小于限值，不符合！";
+
+// Absorption: 1.3 and 0.95, margins 0.10 and 0.05; the heating figure's decides.
+inline constexpr char kLibrBlock[] =
+    "直燃型溴化锂吸收式机组性能系数\n"
+    "制冷性能系数(W/W)：1.3\n"
+    "供热性能系数(W/W)：0.95\n"
+    "制冷性能系数余量 = 1.3 - 1.2 = 0.100000\n"
+    "供热性能系数余量 = 0.95 - 0.9 = 0.050000\n"
+    "限值：0.900000（GB 50189-2015 第4.2.19条 供热性能系数）\n"
+    "余量：供热性能系数 - 限值（两者中较小者） = 0.050000\n"
+    "结论：制冷性能系数限值为1.200000，实际制冷性能系数大于或等于限值；"
+    "供热性能系数限值为0.900000，实际供热性能系数大于或等于限值，符合！";
 
 inline constexpr char kCopyEntry[] = "复制计算过程(&P)\tCtrl+Shift+C";
 

@@ -4,10 +4,14 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "about/about_dlg.h"
 #include "checks/cop_dlg.h"
+#include "checks/eer_dlg.h"
 #include "checks/ehr_dlg.h"
+#include "checks/iplv_dlg.h"
+#include "checks/libr_dlg.h"
 #include "checks/pcl_dlg.h"
 #include "checks/wst_eer_dlg.h"
 #include "dialog_test.h"
@@ -30,6 +34,7 @@ template <class T> std::unique_ptr<CDialog> Make() {
 const DialogCase kDialogs[] = {
     {"WstEERDlg", Make<CWstEERDlg>}, {"CopDlg", Make<CCopDlg>},     {"PclDlg", Make<CPclDlg>},
     {"EhrDlg", Make<CEhrDlg>},       {"AboutDlg", Make<CAboutDlg>},
+    {"EerDlg", Make<CEerDlg>},       {"IplvDlg", Make<CIplvDlg>},   {"LibrDlg", Make<CLibrDlg>},
 };
 
 // Opens each dialog and runs `check` on it with its template, then closes it.
@@ -66,7 +71,8 @@ TEST(DialogFrame, LaysOutTheTemplateInDialogUnitsOfASongFace) {
             if (!TakesFocus(c.kind) && c.kind != ControlKind::GroupBox) continue;
             const Rect expected = DialogUnitsToPixels(window, c.x, c.y, c.cx, c.cy);
             Rect placed = PlaceInDialog(Control(dlg, c.id));
-            if (c.kind == ControlKind::DropDownCombo) placed.bottom = expected.bottom;
+            if (c.kind == ControlKind::DropDownCombo || c.kind == ControlKind::DropDownList)
+                placed.bottom = expected.bottom;
             EXPECT_EQ(placed, expected) << "control " << c.id;
         }
     });
@@ -98,7 +104,10 @@ TEST(DialogFrame, ScreenReadersHearEachFieldsCaption) {
         for (const ControlTemplate& caption : t.controls) {
             if (caption.labelFor == 0) continue;
             const WindowHandle field = Control(dlg, caption.labelFor);
-            EXPECT_EQ(AccessibleName(field), caption.text) << "control " << caption.labelFor;
+            // Named without the marker of the caption's access key ("气候区(Z)：").
+            std::string name = caption.text;
+            if (const std::size_t marker = name.find('&'); marker != std::string::npos) name.erase(marker, 1);
+            EXPECT_EQ(AccessibleName(field), name) << "control " << caption.labelFor;
             // The system's own rule names a field by the static text just before it.
             if (caption.kind == ControlKind::Static) {
                 EXPECT_EQ(StaticBefore(field), Control(dlg, caption.id))

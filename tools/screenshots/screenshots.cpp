@@ -21,13 +21,17 @@
 #include "about/about_dlg.h"
 #include "checks/cop2015_calculation.h"
 #include "checks/cop_dlg.h"
+#include "checks/eer_dlg.h"
 #include "checks/ehr_dlg.h"
 #include "checks/fan_rule.h"
+#include "checks/iplv_dlg.h"
+#include "checks/libr_dlg.h"
 #include "checks/pcl_dlg.h"
 #include "checks/water_rule.h"
 #include "checks/wst_eer_dlg.h"
 #include "frame/check_dialog.h"
 #include "hesklor/QueryDlgControlor.h"
+#include "hesklor/tables/gb50189_2015_tables.h"
 #include "hesklor/tables/standard_table.h"
 #include "platform/qt/widget.h"
 #include "platform/frame_events.h"
@@ -236,6 +240,18 @@ int main(int argc, char** argv) {
                               {{IDC_EHR_SHAFT_POWER, "5"}, {IDC_EHR_HEAT_LOAD, "1000"}, {IDC_EHR_EFFICIENCY, "80"},
                                {IDC_EHR_DELTA_T, "10"}, {IDC_EHR_LENGTH, "600"}},
                               dialogs + QStringLiteral("/ehr_131.png"));
+    // GB 50189-2015's: the cell picked sets the lists.
+    CEerDlg eer;
+    failures += !RenderDialog(eer, {{IDC_EER_CAPACITY, "28"}, {IDC_EER_VALUE, "2.6"}},
+                              dialogs + QStringLiteral("/eer_132.png"),
+                              Pick{IDC_EER_QUERY, hesklor::kTable4214.title, "风冷/接风管/CC>14.0/夏热冬冷地区"});
+    CIplvDlg iplv;
+    failures += !RenderDialog(iplv, {{IDC_IPLV_CAPACITY, "56"}, {IDC_IPLV_VALUE, "3.80"}},
+                              dialogs + QStringLiteral("/iplv_133.png"),
+                              Pick{IDC_IPLV_QUERY, hesklor::kTable4217.title, "28<CC≤84/寒冷地区"});
+    CLibrDlg librDlg;
+    failures += !RenderDialog(librDlg, {{IDC_LIBR_COOLING, "1.30"}, {IDC_LIBR_HEATING, "0.92"}},
+                              dialogs + QStringLiteral("/libr_134.png"));
     CAboutDlg about;
     failures += !RenderAsIs(about, dialogs + QStringLiteral("/about_100.png"));
     CProjectNameDlg project("某办公楼 暖通空调设备表", nullptr);

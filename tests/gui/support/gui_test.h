@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "message_log.h"
+#include "random_use_model.h"
 #include "platform/dialog.h"
 #include "platform/qt/widget.h"
 
@@ -88,3 +89,7 @@ inline const QColor kDarkGreen(0, 66, 0);
 inline const QColor kRed(255, 0, 0);
 // The one verdict colour the label paints in, or an invalid colour when none or several show.
 QColor VerdictColour(QWidget* label);
+// A case table's colour as painted.
+inline QColor Painted(random_use::Colour colour) {
+    return colour == random_use::Colour::Red ? kRed : colour == random_use::Colour::DarkGreen ? kDarkGreen : kBlack;
+}

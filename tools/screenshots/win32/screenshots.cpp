@@ -8,7 +8,10 @@
 
 #include "about/about_dlg.h"
 #include "checks/cop_dlg.h"
+#include "checks/eer_dlg.h"
 #include "checks/ehr_dlg.h"
+#include "checks/iplv_dlg.h"
+#include "checks/libr_dlg.h"
 #include "checks/pcl_dlg.h"
 #include "checks/wst_eer_dlg.h"
 #include "hesklor/QueryDlgControlor.h"
@@ -145,6 +148,16 @@ public:
                              {IDC_EHR_DELTA_T, "10"},
                              {IDC_EHR_LENGTH, "600"}},
                             true, folder + "ehr_131.png");
+        // GB 50189-2015's: the first cell of the value picked sets the lists.
+        CEerDlg eer;
+        failures += !Render(eer, {{IDC_EER_CAPACITY, "28"}, {IDC_EER_VALUE, "2.6"}}, true, folder + "eer_132.png",
+                            Pick{IDC_EER_QUERY, "2.55"});
+        CIplvDlg iplv;
+        failures += !Render(iplv, {{IDC_IPLV_CAPACITY, "56"}, {IDC_IPLV_VALUE, "3.80"}}, true,
+                            folder + "iplv_133.png", Pick{IDC_IPLV_QUERY, "3.85"});
+        CLibrDlg libr;
+        failures += !Render(libr, {{IDC_LIBR_COOLING, "1.30"}, {IDC_LIBR_HEATING, "0.92"}}, true,
+                            folder + "libr_134.png");
         CAboutDlg about;
         failures += !Render(about, {}, false, folder + "about_100.png");
         CProjectNameDlg project("某办公楼 暖通空调设备表", nullptr);
