@@ -92,6 +92,14 @@ TEST(Vocabulary, CaptionsGiveTheirInputAndUnitAndValuesConvert) {
         {"ehr", "流量(L/min)", "flow", 100, 6},
         {"ehr", "流量(m³/h)(单台)", "flow", 100, 100},
         {"ehr", "流量(冷冻水)", "flow", 100, 100},
+        // A unit of several words after a blank; units in Chinese.
+        {"water", "HEAD FT H2O", "head", 24, 7.3152},
+        {"water", "扬程(千帕)", "head", 98.0665, 10},
+        {"water", "温差(摄氏度)", "delta_t", 5, 5},
+        {"ehr", "轴功率(千瓦)", "shaft_power", 5, 5},
+        {"ehr", "轴功率(马力)", "shaft_power", 10, 7.45699872},
+        {"ehr", "主干线长度(公里)", "length", 1.5, 1500},
+        {"cop", "输入功率(MW)", "input_power", 0.3, 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
